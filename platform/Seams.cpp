@@ -1,0 +1,105 @@
+#include "platform/Seams.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace seams {
+
+namespace {
+QString g_baseFolder;
+std::function<QDateTime()> g_clock;
+std::function<void(const QString&)> g_message;
+ShellRunner* g_shell = nullptr;
+
+void prepare(QProcess& p, const Command& c) {
+    p.setProgram(c.program);
+    p.setArguments(c.arguments);
+    p.setProcessChannelMode(c.mergeErrorOutput ? QProcess::MergedChannels : QProcess::SeparateChannels);
+    if (!c.unsetEnvironment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : c.unsetEnvironment)
+            env.remove(name);
+        p.setProcessEnvironment(env);
+    }
+}
+
+class ProcessJob : public Job {
+public:
+    explicit ProcessJob(const Command& c) {
+        prepare(m_process, c);
+        m_process.start();
+    }
+    ~ProcessJob() override {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(1000);
+        }
+    }
+    bool isRunning() override {
+        m_process.waitForFinished(0); // lets QProcess notice the end without an event loop
+        return m_process.state() != QProcess::NotRunning;
+    }
+
+private:
+    QProcess m_process;
+};
+
+class ProcessRunner : public ShellRunner {
+public:
+    Result run(const Command& c) override {
+        Result r;
+        QProcess p;
+        prepare(p, c);
+        p.start();
+        if (!p.waitForStarted()) {
+            r.started = false;
+            return r;
+        }
+        if (!p.waitForFinished(c.timeoutMs)) {
+            r.timedOut = p.state() != QProcess::NotRunning;
+            p.kill();
+            p.waitForFinished(1000);
+        }
+        r.output = QString::fromLocal8Bit(p.readAllStandardOutput());
+        return r;
+    }
+    std::unique_ptr<Job> start(const Command& c) override { return std::make_unique<ProcessJob>(c); }
+};
+} // namespace
+
+QString baseFolder() {
+    if (!g_baseFolder.isEmpty())
+        return g_baseFolder;
+    QString dir = QCoreApplication::applicationDirPath();
+    while (dir.size() > 1 && dir.endsWith(u'/'))
+        dir.chop(1);
+    return dir == QLatin1String("/") ? QString() : dir;
+}
+
+void setBaseFolder(const QString& folder) { g_baseFolder = folder; }
+
+QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
+
+void setClock(std::function<QDateTime()> clock) { g_clock = std::move(clock); }
+
+void message(const QString& text) {
+    if (g_message) {
+        g_message(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void setMessageHandler(std::function<void(const QString&)> handler) { g_message = std::move(handler); }
+
+ShellRunner& shell() {
+    static ProcessRunner real;
+    return g_shell ? *g_shell : real;
+}
+
+void setShellRunner(ShellRunner* runner) { g_shell = runner; }
+
+} // namespace seams

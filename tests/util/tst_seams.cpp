@@ -1,0 +1,62 @@
+#include "platform/Seams.h"
+#include "tests/support/Fakes.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace testsupport;
+
+class TestSeams : public QObject {
+    Q_OBJECT
+private slots:
+    void realRunnerPassesArgumentsLiterally() {
+        // A path full of shell syntax must reach the program as one untouched argument.
+        const QString hostile = QStringLiteral("a b$(x)`y`\\z;*");
+        const seams::Result r = seams::shell().run({QStringLiteral("printf"), {QStringLiteral("%s"), hostile}});
+        QCOMPARE(r.output, hostile);
+    }
+    void realRunnerMergesOrSeparatesErrorOutput() {
+        seams::Command c{QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo out; echo err >&2")}};
+        QCOMPARE(seams::shell().run(c).output, QStringLiteral("out\nerr\n"));
+        c.mergeErrorOutput = false;
+        QCOMPARE(seams::shell().run(c).output, QStringLiteral("out\n"));
+    }
+    void realRunnerKillsOnTimeout() {
+        seams::Command c{QStringLiteral("sleep"), {QStringLiteral("5")}};
+        c.timeoutMs = 200;
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(seams::shell().run(c).timedOut);
+        QVERIFY(t.elapsed() < 2000);
+    }
+    void realJobReportsRunning() {
+        auto job = seams::shell().start({QStringLiteral("sleep"), {QStringLiteral("0.2")}});
+        QVERIFY(job->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!job->isRunning(), 3000);
+    }
+    void stubsComeFirstOnPath() {
+        QCOMPARE(QStandardPaths::findExecutable(QStringLiteral("shutdown")).section(u'/', -3),
+                 QStringLiteral("support/stubs/shutdown"));
+    }
+    void fakesReplaceAndRestore() {
+        {
+            FakeShell shell;
+            shell.outputs[QStringLiteral("dpkg")] = QStringLiteral("canned");
+            QCOMPARE(seams::shell().run({QStringLiteral("dpkg"), {QStringLiteral("--list")}}).output,
+                     QStringLiteral("canned"));
+            QCOMPARE(shell.calls.value(0), (QStringList{QStringLiteral("dpkg"), QStringLiteral("--list")}));
+            MessageRecorder messages;
+            seams::message(QStringLiteral("Hallo"));
+            QCOMPARE(messages.texts, QStringList{QStringLiteral("Hallo")});
+            FixedClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 5)));
+            QCOMPARE(seams::now().date(), QDate(2026, 3, 1));
+            TempBase base;
+            QCOMPARE(seams::baseFolder(), base.path());
+        }
+        QVERIFY(seams::now().date().year() >= 2024);
+        QVERIFY(seams::baseFolder() != QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSeams)
+#include "tst_seams.moc"
