@@ -1,0 +1,108 @@
+#pragma once
+// The utility module: base folder, files and folders, text files and their encoding, dates and times,
+// system commands, the name rule and small text helpers. Free functions without state of their own.
+// Nothing here includes QtWidgets; messages go through seams::message, commands through seams::shell().
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace privat {
+
+// ---- Paths, folders and file operations
+
+/// The folder that holds the program (tests: the temporary base), never with a trailing "/".
+[[nodiscard]] QString Pfad();
+/// Path kind: "n" blank or nothing there, "d" an existing non-folder (a symlink itself counts), "v" a folder.
+[[nodiscard]] QString vdTest(const QString& path);
+/// True when something that is not a folder exists at path (a symlink itself counts).
+[[nodiscard]] bool Dateitest(const QString& path);
+/// Number of direct children that are not folders; -1 when path is not a folder.
+[[nodiscard]] qint64 FileCount(const QString& path);
+/// Number of direct children that are folders (links to folders included); -1 when path is not a folder.
+[[nodiscard]] qint64 DirCount(const QString& path);
+/// Empties list, then appends the names of the direct children that are not folders (unsorted).
+void Files2Array(const QString& path, QStringList& list);
+/// Empties list, then appends the names of the direct children that are folders (unsorted).
+void Dir2Array(const QString& path, QStringList& list);
+/// Creates one folder level; true when it was created.
+bool MkDir(const QString& path);
+/// Deletes the file (a symlink itself, never its target) or empty folder at path; true on success.
+bool DateiLoeschen(const QString& path);
+/// Renames the item at path to newName within its folder; never overwrites; true on success.
+bool DateiUmbenennen(const QString& path, const QString& newName);
+/// Moves srcFile to the full path dstPath; shows a message for a missing source or target folder.
+bool DateiVerschieben(const QString& srcFile, const QString& dstPath);
+/// Moves every non-folder child of srcFolder into dstFolder; shows a message for a missing folder.
+void DateienInVerzeichnisVerschieben(const QString& srcFolder, const QString& dstFolder);
+/// Renames a folder with `mv old new` (argument list); does nothing when newPath already exists.
+void VerzeichnisUmbenennen(const QString& oldPath, const QString& newPath);
+/// Shows "rm -r \"path\"", then runs `rm -r path` (argument list) and pumps events until it ends.
+void sVerzeichnisLoeschen(const QString& path);
+
+// ---- Text files and encoding repair
+
+/// The whole file as UTF-8 text; "" when nothing is at path.
+[[nodiscard]] QString Datei2String(const QString& path);
+/// Empties lines, then appends every line (LF or CR LF ends, leading UTF-8 BOM dropped).
+void Datei2StringArray(const QString& path, QStringList& lines);
+/// Number of lines before the first empty line; 0 when path is not a file.
+[[nodiscard]] qint64 Datzeil(const QString& path);
+/// Line n counted from 1; "" for n < 1, past the end, or when path is not a file.
+[[nodiscard]] QString LeseZeile(const QString& path, qint64 n);
+/// Replaces the file atomically with text (plus LF when asLine); false when nothing was written.
+[[nodiscard]] bool String2Datei(const QString& path, const QString& text, bool asLine);
+/// Appends text plus LF, creating the file when missing; false when the write failed.
+[[nodiscard]] bool String2DateiAdd(const QString& path, const QString& text);
+/// Replaces the file atomically with lines[first..] each followed by LF; false when nothing was written.
+[[nodiscard]] bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines);
+/// The file's raw bytes; empty when nothing is at path.
+[[nodiscard]] QByteArray BinDatei2String(const QString& path);
+/// Encoding code of the file: "utf8", "utf16", "utf32", "ansi", "ascii", "?" or "" when nothing is there.
+[[nodiscard]] QString TestDateiEncoding(const QString& path);
+/// Rewrites a Windows-1252 file as UTF-8 (atomically, line ends kept); false only when that rewrite failed.
+bool DateiANSI2UTF8(const QString& path);
+/// Encoding code of bytes: strict UTF-8, UTF-16/32 only with BOM and well formed, else "ansi".
+[[nodiscard]] QString TestBytesEncoding(const QByteArray& bytes);
+/// Windows-1252 bytes as text.
+[[nodiscard]] QString Ansi2String(const QByteArray& bytes);
+/// Text as Windows-1252 bytes; *ok (when given) is false when a character had no Windows-1252 byte.
+[[nodiscard]] QByteArray String2Ansi(const QString& text, bool* ok = nullptr);
+
+// ---- Dates, times and calendar week (from seams::now())
+
+/// Today as "dd.MM.yyyy".
+[[nodiscard]] QString aDatum2();
+/// Tomorrow as "dd.MM.yyyy".
+[[nodiscard]] QString Morgen2();
+/// s becomes its three "."-fields in reverse order ("24.12.2026" <-> "2026.12.24").
+void SwapDatum(QString& s);
+/// "v" past, "h" today, "z" future, comparing year-first texts.
+[[nodiscard]] QString DateDiff(const QString& date);
+/// "v" past, "j" the present minute, "z" future, comparing "HH:mm" texts.
+[[nodiscard]] QString TimeDiff(const QString& time);
+/// ISO 8601 week of day.month.year.
+[[nodiscard]] qint64 Kalenderwoche(qint64 day, qint64 month, qint64 year);
+
+// ---- System commands (through seams::shell(), as argument lists)
+
+/// Runs `shutdown -h 0`.
+void Shutdown();
+/// Runs `shutdown -r 0`.
+void Reboot();
+/// Runs `lpr path` and returns when lpr has ended.
+void DruckeDatei(const QString& path);
+/// False only when `ping` says "nicht bekannt"; waits at most 3 seconds, then answers true.
+[[nodiscard]] bool IsConnected();
+
+// ---- Name rule and text utilities
+
+/// True when name is not empty and holds none of " / ? * . < > | &.
+[[nodiscard]] bool DateiValid(const QString& name);
+/// s trimmed, every run of blanks inside reduced to one blank.
+[[nodiscard]] QString ClearSpaces(const QString& s);
+/// The rest of s from character position n (counted from 1).
+[[nodiscard]] QString RestStr(const QString& s, qint64 n);
+
+} // namespace privat
