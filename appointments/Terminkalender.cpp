@@ -20,21 +20,21 @@ void reset() {
     weckzeit = 0;
 }
 
-void Termine_sortieren() { sortieren(Termine); }
+void Termine_sortieren() {
+    sortieren(Termine);
+}
 
-bool Termine_speichern() { return privat::StringArray2Datei(TerminDatei, 0, Termine); }
+bool Termine_speichern() {
+    return privat::StringArray2Datei(TerminDatei, 0, Termine);
+}
 
 QString Feld(const QString& zeile, int k) {
     const qsizetype erstes = zeile.indexOf(u'=');
-    if (k == 1)
-        return erstes < 0 ? zeile : zeile.left(erstes);
-    if (erstes < 0)
-        return QString();
+    if (k == 1) return erstes < 0 ? zeile : zeile.left(erstes);
+    if (erstes < 0) return QString();
     const qsizetype zweites = zeile.indexOf(u'=', erstes + 1);
-    if (k == 2)
-        return zweites < 0 ? zeile.mid(erstes + 1) : zeile.mid(erstes + 1, zweites - erstes - 1);
-    if (k == 3)
-        return zweites < 0 ? QString() : zeile.mid(zweites + 1);
+    if (k == 2) return zweites < 0 ? zeile.mid(erstes + 1) : zeile.mid(erstes + 1, zweites - erstes - 1);
+    if (k == 3) return zweites < 0 ? QString() : zeile.mid(zweites + 1);
     return QString();
 }
 
@@ -58,8 +58,7 @@ QString Sortierschluessel(const QString& zeile) {
 }
 
 void sortieren(QStringList& zeilen) {
-    if (zeilen.size() < 2)
-        return;
+    if (zeilen.size() < 2) return;
     // Keys once, then sort positions: a line itself is only ever moved, so hand-edited lines survive.
     QStringList schluessel;
     schluessel.reserve(zeilen.size());
@@ -77,26 +76,22 @@ void sortieren(QStringList& zeilen) {
     zeilen = std::move(sortiert);
 }
 
-QString Datumstext(const QDate& datum) { return datum.toString(QStringLiteral("dd.MM.yyyy")); }
+QString Datumstext(const QDate& datum) {
+    return datum.toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 Zeitlage Lage(const QString& datum, const QDate& heute) {
     const int c = QString::compare(Jahrvorn(Datumstext(heute)), Jahrvorn(datum), Qt::CaseSensitive);
-    if (c > 0)
-        return Zeitlage::Vergangen;
+    if (c > 0) return Zeitlage::Vergangen;
     return c == 0 ? Zeitlage::Heute : Zeitlage::Zukunft;
 }
 
 Ansicht AnsichtAusText(const QString& text) {
-    if (text == QLatin1String("Alle"))
-        return Ansicht::Alle;
-    if (text == QLatin1String("Heute"))
-        return Ansicht::Heute;
-    if (text == QLatin1String("Morgen"))
-        return Ansicht::Morgen;
-    if (text == QLatin1String("Diese Woche"))
-        return Ansicht::DieseWoche;
-    if (text == QStringLiteral("Nächste Woche"))
-        return Ansicht::NaechsteWoche;
+    if (text == QLatin1String("Alle")) return Ansicht::Alle;
+    if (text == QLatin1String("Heute")) return Ansicht::Heute;
+    if (text == QLatin1String("Morgen")) return Ansicht::Morgen;
+    if (text == QLatin1String("Diese Woche")) return Ansicht::DieseWoche;
+    if (text == QStringLiteral("Nächste Woche")) return Ansicht::NaechsteWoche;
     return Ansicht::Unbekannt;
 }
 
@@ -120,8 +115,7 @@ QList<qsizetype> Auswahl(const QStringList& zeilen, Ansicht ansicht, const QDate
     case Ansicht::Morgen: {
         const QString tag = Datumstext(ansicht == Ansicht::Heute ? heute : heute.addDays(1));
         for (qsizetype i = 0; i < zeilen.size(); ++i)
-            if (Feld(zeilen.at(i), 1) == tag)
-                treffer.append(i);
+            if (Feld(zeilen.at(i), 1) == tag) treffer.append(i);
         break;
     }
     case Ansicht::DieseWoche:
@@ -144,11 +138,9 @@ QList<qsizetype> Auswahl(const QStringList& zeilen, Ansicht ansicht, const QDate
 
 Pruefung PruefeNeuenTermin(const QString& datum, const QString& zeit, const QString& text,
                            const QDateTime& jetzt) {
-    if (text.isEmpty())
-        return Pruefung::LeererText;
+    if (text.isEmpty()) return Pruefung::LeererText;
     const Zeitlage lage = Lage(datum, jetzt.date());
-    if (lage == Zeitlage::Vergangen)
-        return Pruefung::Vergangenheit;
+    if (lage == Zeitlage::Vergangen) return Pruefung::Vergangenheit;
     // The whole present minute still counts; an empty time lies before every time.
     if (lage == Zeitlage::Heute && QString::compare(jetzt.time().toString(QStringLiteral("HH:mm")), zeit) > 0)
         return Pruefung::Vergangenheit;
@@ -158,21 +150,17 @@ Pruefung PruefeNeuenTermin(const QString& datum, const QString& zeit, const QStr
 QList<qsizetype> VergangeneTermine(const QStringList& zeilen, const QDate& heute) {
     QList<qsizetype> treffer;
     for (qsizetype i = 0; i < zeilen.size(); ++i)
-        if (Lage(zeilen.at(i).left(10), heute) == Zeitlage::Vergangen)
-            treffer.append(i);
+        if (Lage(zeilen.at(i).left(10), heute) == Zeitlage::Vergangen) treffer.append(i);
     return treffer;
 }
 
 QList<qsizetype> MarkierteTermine(const QStringList& zeilen, const QStringList& zeilentexte,
                                   const QList<bool>& markiert, bool alleAngezeigt) {
-    if (!alleAngezeigt || zeilentexte.size() != zeilen.size() || markiert.size() != zeilen.size())
-        return {};
+    if (!alleAngezeigt || zeilentexte.size() != zeilen.size() || markiert.size() != zeilen.size()) return {};
     QList<qsizetype> treffer;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        if (zeilentexte.at(i) != Zeilentext(zeilen.at(i)))
-            return {};
-        if (markiert.at(i))
-            treffer.append(i);
+        if (zeilentexte.at(i) != Zeilentext(zeilen.at(i))) return {};
+        if (markiert.at(i)) treffer.append(i);
     }
     return treffer;
 }
@@ -182,13 +170,11 @@ void entfernen(QStringList& zeilen, QList<qsizetype> indizes) {
     indizes.erase(std::unique(indizes.begin(), indizes.end()), indizes.end());
     // From the back, so a removal never shifts an index still to come.
     for (qsizetype i : std::as_const(indizes))
-        if (i >= 0 && i < zeilen.size())
-            zeilen.removeAt(i);
+        if (i >= 0 && i < zeilen.size()) zeilen.removeAt(i);
 }
 
 bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt) {
-    if (ziel.size() < 5)
-        return false;
+    if (ziel.size() < 5) return false;
     return QString::compare(jetzt.toString(QStringLiteral("HH:mm")), ziel) >= 0;
 }
 

@@ -7,7 +7,9 @@
 using namespace Terminkalender;
 
 namespace {
-QDate d(const char* text) { return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy")); }
+QDate d(const char* text) {
+    return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy"));
+}
 QDateTime dt(const char* text) {
     return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
@@ -44,10 +46,14 @@ private slots:
     }
     void fields() {
         QFETCH(QString, line);
-        QCOMPARE(Feld(line, 1), QFETCH(QString, date));
-        QCOMPARE(Feld(line, 2), QFETCH(QString, time));
-        QCOMPARE(Feld(line, 3), QFETCH(QString, text));
-        QCOMPARE(Zeilentext(line), QFETCH(QString, row));
+        QFETCH(QString, date);
+        QCOMPARE(Feld(line, 1), date);
+        QFETCH(QString, time);
+        QCOMPARE(Feld(line, 2), time);
+        QFETCH(QString, text);
+        QCOMPARE(Feld(line, 3), text);
+        QFETCH(QString, row);
+        QCOMPARE(Zeilentext(line), row);
     }
 
     void newLineKeepsTextWhole() {
@@ -59,8 +65,9 @@ private slots:
     void sortsChronologically_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("across a year end") << QStringList{"01.01.2026=04:00=Neujahr", "31.12.2025=23:45=Silvester"}
-                                           << QStringList{"31.12.2025=23:45=Silvester", "01.01.2026=04:00=Neujahr"};
+        QTest::newRow("across a year end")
+            << QStringList{"01.01.2026=04:00=Neujahr", "31.12.2025=23:45=Silvester"}
+            << QStringList{"31.12.2025=23:45=Silvester", "01.01.2026=04:00=Neujahr"};
         QTest::newRow("within a day") << QStringList{"10.12.2025=18:00=b", "10.12.2025=09:30=a"}
                                       << QStringList{"10.12.2025=09:30=a", "10.12.2025=18:00=b"};
         QTest::newRow("month before day") << QStringList{"02.03.2026=10:00=x", "15.02.2026=10:00=y"}
@@ -80,7 +87,8 @@ private slots:
     void sortsChronologically() {
         QFETCH(QStringList, lines);
         sortieren(lines);
-        QCOMPARE(lines, QFETCH(QStringList, expected));
+        QFETCH(QStringList, expected);
+        QCOMPARE(lines, expected);
     }
 
     void sortsModuleGlobal() {
@@ -104,7 +112,8 @@ private slots:
     }
     void classifiesDates() {
         QFETCH(QString, date);
-        QCOMPARE(int(Lage(date, d("10.12.2025"))), QFETCH(int, expected));
+        QFETCH(int, expected);
+        QCOMPARE(int(Lage(date, d("10.12.2025"))), expected);
     }
 
     void weekDates_data() {
@@ -129,10 +138,13 @@ private slots:
     }
     void weekDates() {
         QFETCH(QDate, today);
-        const QStringList week = Wochendaten(today, QFETCH(bool, next));
+        QFETCH(bool, next);
+        const QStringList week = Wochendaten(today, next);
         QCOMPARE(week.size(), 7);
-        QCOMPARE(week.first(), QFETCH(QString, first));
-        QCOMPARE(week.last(), QFETCH(QString, last));
+        QFETCH(QString, first);
+        QCOMPARE(week.first(), first);
+        QFETCH(QString, last);
+        QCOMPARE(week.last(), last);
         for (int i = 1; i < 7; ++i)
             QCOMPARE(QDate::fromString(week.at(i), "dd.MM.yyyy"),
                      QDate::fromString(week.at(i - 1), "dd.MM.yyyy").addDays(1));
@@ -145,9 +157,9 @@ private slots:
         QTest::newRow("Alle") << int(Ansicht::Alle) << QList<qsizetype>{0, 1, 2, 3, 4, 5};
         QTest::newRow("Heute: only the date field") << int(Ansicht::Heute) << QList<qsizetype>{1};
         QTest::newRow("Morgen") << int(Ansicht::Morgen) << QList<qsizetype>{2};
-        QTest::newRow("Diese Woche: once each, file order") << int(Ansicht::DieseWoche)
-                                                             << QList<qsizetype>{0, 1, 2, 3};
-        QTest::newRow("Nächste Woche") << int(Ansicht::NaechsteWoche) << QList<qsizetype>{4};
+        QTest::newRow("Diese Woche: once each, file order")
+            << int(Ansicht::DieseWoche) << QList<qsizetype>{0, 1, 2, 3};
+        QTest::newRow("Nächste Woche") << int(Ansicht::NaechsteWoche) << QList<qsizetype>{3, 4};
         QTest::newRow("unknown row") << int(Ansicht::Unbekannt) << QList<qsizetype>{};
     }
     void filtersViews() {
@@ -160,7 +172,8 @@ private slots:
             "01.01.2026=10:00=later",
         };
         QFETCH(int, view);
-        QCOMPARE(Auswahl(lines, Ansicht(view), d("10.12.2025")), QFETCH(QList<qsizetype>, expected));
+        QFETCH(QList<qsizetype>, expected);
+        QCOMPARE(Auswahl(lines, Ansicht(view), d("10.12.2025")), expected);
     }
 
     void viewFromText() {
@@ -179,8 +192,8 @@ private slots:
         QTest::addColumn<int>("expected");
         // now: 10.12.2025 14:30:45
         QTest::newRow("today, the current minute") << "10.12.2025"
-                                                    << "14:30"
-                                                    << "x" << int(Pruefung::Gut);
+                                                   << "14:30"
+                                                   << "x" << int(Pruefung::Gut);
         QTest::newRow("today, one minute earlier") << "10.12.2025"
                                                    << "14:29"
                                                    << "x" << int(Pruefung::Vergangenheit);
@@ -205,7 +218,8 @@ private slots:
         QFETCH(QString, date);
         QFETCH(QString, time);
         QFETCH(QString, text);
-        QCOMPARE(int(PruefeNeuenTermin(date, time, text, dt("10.12.2025 14:30:45"))), QFETCH(int, expected));
+        QFETCH(int, expected);
+        QCOMPARE(int(PruefeNeuenTermin(date, time, text, dt("10.12.2025 14:30:45"))), expected);
     }
 
     void findsPastAppointments() {
@@ -223,21 +237,26 @@ private slots:
         QStringList rows;
         for (const QString& l : lines)
             rows << Zeilentext(l);
-        QTest::newRow("all shown") << rows << QList<bool>{true, false, true} << true << QList<qsizetype>{0, 2};
-        QTest::newRow("nothing checked") << rows << QList<bool>{false, false, false} << true
-                                         << QList<qsizetype>{};
-        QTest::newRow("filtered view") << rows << QList<bool>{true, true, true} << false << QList<qsizetype>{};
-        QTest::newRow("fewer rows") << rows.mid(0, 2) << QList<bool>{true, true} << true << QList<qsizetype>{};
+        QTest::newRow("all shown") << rows << QList<bool>{true, false, true} << true
+                                   << QList<qsizetype>{0, 2};
+        QTest::newRow("nothing checked")
+            << rows << QList<bool>{false, false, false} << true << QList<qsizetype>{};
+        QTest::newRow("filtered view")
+            << rows << QList<bool>{true, true, true} << false << QList<qsizetype>{};
+        QTest::newRow("fewer rows") << rows.mid(0, 2) << QList<bool>{true, true} << true
+                                    << QList<qsizetype>{};
         QStringList swapped = rows;
         swapped.swapItemsAt(0, 1);
-        QTest::newRow("rows not in line order") << swapped << QList<bool>{true, false, false} << true
-                                                << QList<qsizetype>{};
+        QTest::newRow("rows not in line order")
+            << swapped << QList<bool>{true, false, false} << true << QList<qsizetype>{};
     }
     void checkedRowsMapToLines() {
         const QStringList lines{"10.12.2025=10:00=a", "11.12.2025=10:00=b", "12.12.2025=10:00=c"};
         QFETCH(QStringList, rows);
         QFETCH(QList<bool>, checked);
-        QCOMPARE(MarkierteTermine(lines, rows, checked, QFETCH(bool, allShown)), QFETCH(QList<qsizetype>, expected));
+        QFETCH(bool, allShown);
+        QFETCH(QList<qsizetype>, expected);
+        QCOMPARE(MarkierteTermine(lines, rows, checked, allShown), expected);
     }
 
     void removesIndices() {
@@ -259,7 +278,8 @@ private slots:
     }
     void reminderDue() {
         QFETCH(QString, target);
-        QCOMPARE(ErinnerungFaellig(target, QTime(14, 30, 45)), QFETCH(bool, due));
+        QFETCH(bool, due);
+        QCOMPARE(ErinnerungFaellig(target, QTime(14, 30, 45)), due);
     }
 
     void minutesPerSegment() {
@@ -274,19 +294,25 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("body");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("tab") << "a\tb" << "a&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;b";
+        QTest::newRow("tab") << "a\tb"
+                             << "a&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;b";
         QTest::newRow("two tabs") << "\t\t" << QString("&nbsp;").repeated(10);
-        QTest::newRow("CR LF") << "a\r\nb" << "a<br>\nb";
-        QTest::newRow("CR") << "a\rb" << "a<br>b";
-        QTest::newRow("LF") << "a\nb" << "a<br>\nb";
+        QTest::newRow("CR LF") << "a\r\nb"
+                               << "a<br>\nb";
+        QTest::newRow("CR") << "a\rb"
+                            << "a<br>b";
+        QTest::newRow("LF") << "a\nb"
+                            << "a<br>\nb";
         QTest::newRow("markup in the text") << "<script>x</script> & \"q\""
                                             << "&lt;script&gt;x&lt;/script&gt; &amp; &quot;q&quot;";
     }
     void printPage() {
         QFETCH(QString, text);
-        const QString head = "<HTML><HEAD><META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=utf-8\">"
-                             "</HEAD><BODY><FONT FACE=\"Monospace\"><FONT SIZE=4 STYLE=\"font-size: 12pt\">";
-        QCOMPARE(Druckseite(text, "Monospace", 12), head + QFETCH(QString, body) + "</FONT></FONT></BODY></HTML>");
+        const QString head =
+            "<HTML><HEAD><META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=utf-8\">"
+            "</HEAD><BODY><FONT FACE=\"Monospace\"><FONT SIZE=4 STYLE=\"font-size: 12pt\">";
+        QFETCH(QString, body);
+        QCOMPARE(Druckseite(text, "Monospace", 12), head + body + "</FONT></FONT></BODY></HTML>");
     }
 
     void printPageEscapesFontName() {
