@@ -17,14 +17,19 @@ private:
 };
 } // namespace
 
-FakeShell::FakeShell() { seams::setShellRunner(this); }
-FakeShell::~FakeShell() { seams::setShellRunner(nullptr); }
+FakeShell::FakeShell() {
+    seams::setShellRunner(this);
+}
+FakeShell::~FakeShell() {
+    seams::setShellRunner(nullptr);
+}
 
 seams::Result FakeShell::run(const seams::Command& command) {
     calls.append(QStringList{command.program} + command.arguments);
     commands.append(command);
     seams::Result r;
     r.output = outputs.value(command.program);
+    r.timedOut = timingOut.contains(command.program);
     return r;
 }
 
@@ -37,32 +42,40 @@ std::unique_ptr<seams::Job> FakeShell::start(const seams::Command& command) {
 bool FakeShell::anyCallContains(const QString& text) const {
     for (const QStringList& call : calls)
         for (const QString& part : call)
-            if (part.contains(text))
-                return true;
+            if (part.contains(text)) return true;
     return false;
 }
 
 MessageRecorder::MessageRecorder() {
     seams::setMessageHandler([this](const QString& text) { texts.append(text); });
 }
-MessageRecorder::~MessageRecorder() { seams::setMessageHandler(nullptr); }
+MessageRecorder::~MessageRecorder() {
+    seams::setMessageHandler(nullptr);
+}
 
 FixedClock::FixedClock(const QDateTime& when) : m_when(when) {
     seams::setClock([this] { return m_when; });
 }
-FixedClock::~FixedClock() { seams::setClock(nullptr); }
+FixedClock::~FixedClock() {
+    seams::setClock(nullptr);
+}
 
-TempBase::TempBase() { seams::setBaseFolder(path()); }
-TempBase::~TempBase() { seams::setBaseFolder(QString()); }
+TempBase::TempBase() {
+    seams::setBaseFolder(path());
+}
+TempBase::~TempBase() {
+    seams::setBaseFolder(QString());
+}
 
-QString TempBase::path() const { return QFileInfo(m_dir.path()).canonicalFilePath(); }
+QString TempBase::path() const {
+    return QFileInfo(m_dir.path()).canonicalFilePath();
+}
 
 void TempBase::write(const QString& relative, const QByteArray& bytes) const {
     const QString p = file(relative);
     QDir().mkpath(QFileInfo(p).path());
     QFile f(p);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
 }
 
 QByteArray TempBase::read(const QString& relative) const {
@@ -70,6 +83,8 @@ QByteArray TempBase::read(const QString& relative) const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void TempBase::mkdir(const QString& relative) const { QDir().mkpath(file(relative)); }
+void TempBase::mkdir(const QString& relative) const {
+    QDir().mkpath(file(relative));
+}
 
 } // namespace testsupport

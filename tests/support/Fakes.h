@@ -17,10 +17,11 @@ public:
     FakeShell();
     ~FakeShell() override;
 
-    QList<QStringList> calls;            // program first, then its arguments
-    QList<seams::Command> commands;      // the full requests, options included
-    QHash<QString, QString> outputs;     // program -> output answered
-    bool jobsRunning = false;            // what isRunning() answers for started jobs
+    QList<QStringList> calls;        // program first, then its arguments
+    QList<seams::Command> commands;  // the full requests, options included
+    QHash<QString, QString> outputs; // program -> output answered
+    bool jobsRunning = false;        // what isRunning() answers for started jobs
+    QStringList timingOut;           // programs whose run() answers as if killed after its timeout
 
     seams::Result run(const seams::Command& command) override;
     std::unique_ptr<seams::Job> start(const seams::Command& command) override;

@@ -1,0 +1,186 @@
+#include "appointments/Terminkalender.h"
+
+#include "util/privat.h"
+
+#include <QSet>
+#include <algorithm>
+#include <numeric>
+
+namespace Terminkalender {
+
+QStringList Termine;
+QString TerminDatei;
+bool AlleTermineAngezeigt = false;
+qint64 weckzeit = 0;
+
+void reset() {
+    Termine.clear();
+    TerminDatei.clear();
+    AlleTermineAngezeigt = false;
+    weckzeit = 0;
+}
+
+void Termine_sortieren() {
+    sortieren(Termine);
+}
+
+bool Termine_speichern() {
+    return privat::StringArray2Datei(TerminDatei, 0, Termine);
+}
+
+QString Feld(const QString& zeile, int k) {
+    const qsizetype erstes = zeile.indexOf(u'=');
+    if (k == 1) return erstes < 0 ? zeile : zeile.left(erstes);
+    if (erstes < 0) return QString();
+    const qsizetype zweites = zeile.indexOf(u'=', erstes + 1);
+    if (k == 2) return zweites < 0 ? zeile.mid(erstes + 1) : zeile.mid(erstes + 1, zweites - erstes - 1);
+    if (k == 3) return zweites < 0 ? QString() : zeile.mid(zweites + 1);
+    return QString();
+}
+
+QString Zeilentext(const QString& zeile) {
+    return Feld(zeile, 1) + QLatin1String("   ") + Feld(zeile, 2) + QLatin1String("   ") + Feld(zeile, 3);
+}
+
+QString NeueZeile(const QString& datum, const QString& zeit, const QString& text) {
+    return datum + u'=' + zeit + u'=' + text;
+}
+
+QString Jahrvorn(const QString& datum) {
+    const QStringList teile = datum.split(u'.');
+    const auto teil = [&](int i) { return i < teile.size() ? teile.at(i) : QString(); };
+    return teil(2) + u'.' + teil(1) + u'.' + teil(0);
+}
+
+QString Sortierschluessel(const QString& zeile) {
+    const qsizetype erstes = zeile.indexOf(u'=');
+    return Jahrvorn(Feld(zeile, 1)) + (erstes < 0 ? QString() : zeile.mid(erstes));
+}
+
+void sortieren(QStringList& zeilen) {
+    if (zeilen.size() < 2) return;
+    // Keys once, then sort positions: a line itself is only ever moved, so hand-edited lines survive.
+    QStringList schluessel;
+    schluessel.reserve(zeilen.size());
+    for (const QString& z : std::as_const(zeilen))
+        schluessel.append(Sortierschluessel(z));
+    QList<qsizetype> reihenfolge(zeilen.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](qsizetype a, qsizetype b) {
+        return QString::compare(schluessel.at(a), schluessel.at(b), Qt::CaseInsensitive) < 0;
+    });
+    QStringList sortiert;
+    sortiert.reserve(zeilen.size());
+    for (qsizetype i : std::as_const(reihenfolge))
+        sortiert.append(zeilen.at(i));
+    zeilen = std::move(sortiert);
+}
+
+QString Datumstext(const QDate& datum) {
+    return datum.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+Zeitlage Lage(const QString& datum, const QDate& heute) {
+    const int c = QString::compare(Jahrvorn(Datumstext(heute)), Jahrvorn(datum), Qt::CaseSensitive);
+    if (c > 0) return Zeitlage::Vergangen;
+    return c == 0 ? Zeitlage::Heute : Zeitlage::Zukunft;
+}
+
+Ansicht AnsichtAusText(const QString& text) {
+    if (text == QLatin1String("Alle")) return Ansicht::Alle;
+    if (text == QLatin1String("Heute")) return Ansicht::Heute;
+    if (text == QLatin1String("Morgen")) return Ansicht::Morgen;
+    if (text == QLatin1String("Diese Woche")) return Ansicht::DieseWoche;
+    if (text == QStringLiteral("Nächste Woche")) return Ansicht::NaechsteWoche;
+    return Ansicht::Unbekannt;
+}
+
+QStringList Wochendaten(const QDate& heute, bool naechsteWoche) {
+    // Weeks run Monday to Sunday.
+    const QDate montag = heute.addDays(1 - heute.dayOfWeek() + (naechsteWoche ? 7 : 0));
+    QStringList daten;
+    for (int i = 0; i < 7; ++i)
+        daten.append(Datumstext(montag.addDays(i)));
+    return daten;
+}
+
+QList<qsizetype> Auswahl(const QStringList& zeilen, Ansicht ansicht, const QDate& heute) {
+    QList<qsizetype> treffer;
+    switch (ansicht) {
+    case Ansicht::Alle:
+        treffer.resize(zeilen.size());
+        std::iota(treffer.begin(), treffer.end(), 0);
+        break;
+    case Ansicht::Heute:
+    case Ansicht::Morgen: {
+        const QString tag = Datumstext(ansicht == Ansicht::Heute ? heute : heute.addDays(1));
+        for (qsizetype i = 0; i < zeilen.size(); ++i)
+            if (Feld(zeilen.at(i), 1) == tag) treffer.append(i);
+        break;
+    }
+    case Ansicht::DieseWoche:
+    case Ansicht::NaechsteWoche: {
+        // A line naming a date of the week anywhere (its own date or one in its text) belongs to it,
+        // but it is listed once however many of the week's dates it names.
+        const QStringList woche = Wochendaten(heute, ansicht == Ansicht::NaechsteWoche);
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            const QString& z = zeilen.at(i);
+            if (std::any_of(woche.cbegin(), woche.cend(), [&](const QString& d) { return z.contains(d); }))
+                treffer.append(i);
+        }
+        break;
+    }
+    case Ansicht::Unbekannt:
+        break;
+    }
+    return treffer;
+}
+
+Pruefung PruefeNeuenTermin(const QString& datum, const QString& zeit, const QString& text,
+                           const QDateTime& jetzt) {
+    if (text.isEmpty()) return Pruefung::LeererText;
+    const Zeitlage lage = Lage(datum, jetzt.date());
+    if (lage == Zeitlage::Vergangen) return Pruefung::Vergangenheit;
+    // The whole present minute still counts; an empty time lies before every time.
+    if (lage == Zeitlage::Heute && QString::compare(jetzt.time().toString(QStringLiteral("HH:mm")), zeit) > 0)
+        return Pruefung::Vergangenheit;
+    return Pruefung::Gut;
+}
+
+QList<qsizetype> VergangeneTermine(const QStringList& zeilen, const QDate& heute) {
+    QList<qsizetype> treffer;
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        if (Lage(zeilen.at(i).left(10), heute) == Zeitlage::Vergangen) treffer.append(i);
+    return treffer;
+}
+
+QList<qsizetype> MarkierteTermine(const QStringList& zeilen, const QStringList& zeilentexte,
+                                  const QList<bool>& markiert, bool alleAngezeigt) {
+    if (!alleAngezeigt || zeilentexte.size() != zeilen.size() || markiert.size() != zeilen.size()) return {};
+    QList<qsizetype> treffer;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (zeilentexte.at(i) != Zeilentext(zeilen.at(i))) return {};
+        if (markiert.at(i)) treffer.append(i);
+    }
+    return treffer;
+}
+
+void entfernen(QStringList& zeilen, QList<qsizetype> indizes) {
+    std::sort(indizes.begin(), indizes.end(), std::greater<>());
+    indizes.erase(std::unique(indizes.begin(), indizes.end()), indizes.end());
+    // From the back, so a removal never shifts an index still to come.
+    for (qsizetype i : std::as_const(indizes))
+        if (i >= 0 && i < zeilen.size()) zeilen.removeAt(i);
+}
+
+bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt) {
+    if (ziel.size() < 5) return false;
+    return QString::compare(jetzt.toString(QStringLiteral("HH:mm")), ziel) >= 0;
+}
+
+qint64 MinutenFuerSegment(qint64 segment) {
+    static constexpr qint64 minuten[] = {3, 5, 10, 15, 20, 30};
+    return segment >= 0 && segment < 6 ? minuten[segment] : -1;
+}
+
+} // namespace Terminkalender

@@ -1,0 +1,83 @@
+#pragma once
+// The appointments: lines "date=time=text" in termine.txt, kept in chronological order.
+// Everything here works on values; filling ListBox2 is the job of the few functions marked below,
+// which are defined beside the page's handlers (appointments/AppointmentsPage.cpp).
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace Terminkalender {
+
+// ---- module globals
+extern QStringList Termine;       // the appointment lines, element 0 first, no placeholder
+extern QString TerminDatei;       // full path of termine.txt, set at start-up
+extern bool AlleTermineAngezeigt; // true while ListBox2 row r shows Termine[r]
+extern qint64 weckzeit;           // minutes of the minutes reminder
+
+void reset();
+
+// ---- fill the list (need the main window)
+void Termine_einlesen();
+void AlleTermineAnzeigen();
+
+// ---- work on the globals
+void Termine_sortieren();
+/// Writes Termine whole to TerminDatei in one atomic replace; false leaves the old file as it was.
+[[nodiscard]] bool Termine_speichern();
+
+// ---- one appointment line
+/// Field k (1 date, 2 time, 3 text) split at "="; the text is everything after the second "=".
+[[nodiscard]] QString Feld(const QString& zeile, int k);
+/// The list row: date, three blanks, time, three blanks, text.
+[[nodiscard]] QString Zeilentext(const QString& zeile);
+/// date + "=" + time + "=" + text, nothing escaped.
+[[nodiscard]] QString NeueZeile(const QString& datum, const QString& zeit, const QString& text);
+
+// ---- order
+/// The date turned year-first followed by the rest of the line from its first "=".
+[[nodiscard]] QString Sortierschluessel(const QString& zeile);
+/// Stable sort by Sortierschluessel (letter case ignored); lines are moved, never rebuilt.
+void sortieren(QStringList& zeilen);
+
+// ---- dates
+/// "dd.MM.yyyy", the form stored in the file.
+[[nodiscard]] QString Datumstext(const QDate& datum);
+/// "DD.MM.YYYY" <-> "YYYY.MM.DD": the three "."-fields reversed, a missing field empty.
+[[nodiscard]] QString Jahrvorn(const QString& datum);
+
+enum class Zeitlage { Vergangen, Heute, Zukunft };
+/// Compares the year-first texts of date and today, as the stored dates have always been compared.
+[[nodiscard]] Zeitlage Lage(const QString& datum, const QDate& heute);
+
+// ---- the view filter
+enum class Ansicht { Alle, Heute, Morgen, DieseWoche, NaechsteWoche, Unbekannt };
+[[nodiscard]] Ansicht AnsichtAusText(const QString& text);
+/// The seven date texts Monday..Sunday of the week holding heute, or of the week after it.
+[[nodiscard]] QStringList Wochendaten(const QDate& heute, bool naechsteWoche);
+/// Indices of the lines the view lists, in file order, each at most once.
+[[nodiscard]] QList<qsizetype> Auswahl(const QStringList& zeilen, Ansicht ansicht, const QDate& heute);
+
+// ---- adding and deleting
+enum class Pruefung { LeererText, Vergangenheit, Gut };
+[[nodiscard]] Pruefung PruefeNeuenTermin(const QString& datum, const QString& zeit, const QString& text,
+                                         const QDateTime& jetzt);
+/// Indices of the lines whose date lies before heute, ascending.
+[[nodiscard]] QList<qsizetype> VergangeneTermine(const QStringList& zeilen, const QDate& heute);
+/// Indices to delete for the checked rows, ascending; empty unless every row is the row text of its
+/// line, so a list that does not show all appointments row for row can never delete anything.
+[[nodiscard]] QList<qsizetype> MarkierteTermine(const QStringList& zeilen, const QStringList& zeilentexte,
+                                                const QList<bool>& markiert, bool alleAngezeigt);
+/// Removes the given indices (any order, duplicates ignored).
+void entfernen(QStringList& zeilen, QList<qsizetype> indizes);
+
+// ---- reminders
+/// The time-of-day reminder is due once the target has five characters and now is not earlier.
+[[nodiscard]] bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt);
+/// Minutes of segment 0..5 (3, 5, 10, 15, 20, 30); -1 for any other index.
+[[nodiscard]] qint64 MinutenFuerSegment(qint64 segment);
+
+} // namespace Terminkalender

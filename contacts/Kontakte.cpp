@@ -1,0 +1,149 @@
+#include "contacts/Kontakte.h"
+
+#include "util/privat.h"
+
+#include <QLoggingCategory>
+#include <QUrl>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcKontakte, "ordavix.contacts")
+
+namespace Kontakte {
+
+QString KonDatei;
+QStringList Kontakt;
+QStringList KontaktSuchergebnisse;
+bool Kontaktsuche = false;
+
+void reset() {
+    KonDatei.clear();
+    Kontakt.clear();
+    KontaktSuchergebnisse.clear();
+    Kontaktsuche = false;
+}
+
+QString Feld(const QString& datensatz, int k) {
+    if (k < 1) return QString();
+    return datensatz.section(u',', k - 1, k - 1);
+}
+
+QStringList Felder(const QString& datensatz) {
+    QStringList felder = datensatz.split(u',');
+    felder.resize(Feldanzahl);
+    return felder;
+}
+
+QString Datensatz(const QStringList& felder) {
+    QStringList neun = felder;
+    neun.resize(Feldanzahl);
+    return neun.join(u',');
+}
+
+QString Zeilentext(const QString& datensatz) {
+    const QString f1 = Feld(datensatz, 1).trimmed();
+    const QString f2 = Feld(datensatz, 2).trimmed();
+    const QString f3 = Feld(datensatz, 3).trimmed();
+    if (!f1.isEmpty()) return f1 + u' ' + f2 + u' ' + f3;
+    return f2 + u' ' + f3;
+}
+
+int KommaFeld(const QStringList& felder) {
+    for (int i = 0; i < std::min<int>(felder.size(), Feldanzahl); ++i)
+        if (felder.at(i).contains(u',')) return i;
+    return -1;
+}
+
+QString Pruefung(const QStringList& felder) {
+    // A field of blanks counts as filled: only the empty text is missing.
+    const auto gefuellt = [&](int i) { return !felder.value(i).isEmpty(); };
+    const int name = (gefuellt(0) ? 1 : 0) + (gefuellt(1) ? 2 : 0) + (gefuellt(2) ? 4 : 0);
+    const int adresse = (gefuellt(3) ? 8 : 0) + (gefuellt(4) ? 16 : 0) + (gefuellt(5) ? 32 : 0);
+    if (name == 0) return QStringLiteral("Es wurde kein Name / Firmenname eingegeben");
+    if (name == 2) return QStringLiteral("Es wurde nur der Vorname eingegeben.");
+    if (adresse == 8) return QStringLiteral("Es wurde nur die PLZ eingegeben, der Ort fehlt jedoch.");
+    if (adresse == 32) return QStringLiteral("Es wurde nur eine Straße eingegeben, der Ort fehlt jedoch.");
+    if (adresse == 40) return QStringLiteral("Es wurde kein Ort eingegeben.");
+    return QString();
+}
+
+bool Doppelt(const QStringList& kontakt, const QString& firma, const QString& vorname,
+             const QString& nachname) {
+    // Compared field by field: "Anna Berg" is not a duplicate of "Anna Bergmann".
+    for (qsizetype i = 1; i < kontakt.size(); ++i) {
+        const QString& d = kontakt.at(i);
+        if (Feld(d, 1) == firma && Feld(d, 2) == vorname && Feld(d, 3) == nachname) return true;
+    }
+    return false;
+}
+
+QStringList Suchtreffer(const QStringList& kontakt, const QString& text) {
+    QStringList treffer{QString()};
+    for (qsizetype j = 1; j < kontakt.size(); ++j) {
+        const QString& d = kontakt.at(j);
+        const QString suchtext = Feld(d, 1) + u' ' + Feld(d, 2) + u' ' + Feld(d, 3);
+        if (suchtext.contains(text, Qt::CaseInsensitive)) treffer.append(d);
+    }
+    return treffer;
+}
+
+void Sortieren(QStringList& kontakt) {
+    if (kontakt.size() < 3) return;
+    // Letter case is ignored so "anna" stands beside "Anna"; ties fall back to the exact text, so the
+    // order never depends on where a record stood before.
+    std::sort(kontakt.begin() + 1, kontakt.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
+QStringList Datensaetze(const QStringList& zeilen) {
+    QStringList datensaetze;
+    datensaetze.reserve(zeilen.size());
+    for (const QString& z : zeilen)
+        if (!z.isEmpty()) datensaetze.append(z);
+    return datensaetze;
+}
+
+QString Umlaute_falten(QString text) {
+    text.replace(QStringLiteral("ß"), QStringLiteral("ss"));
+    text.replace(QStringLiteral("ä"), QStringLiteral("ae"));
+    text.replace(QStringLiteral("ö"), QStringLiteral("oe"));
+    text.replace(QStringLiteral("ü"), QStringLiteral("ue"));
+    text.replace(QStringLiteral("Ä"), QStringLiteral("Ae"));
+    text.replace(QStringLiteral("Ö"), QStringLiteral("Oe"));
+    text.replace(QStringLiteral("Ü"), QStringLiteral("Ue"));
+    return text;
+}
+
+QString Kartenanfrage(const QString& ort, const QString& street, const QString& firma) {
+    if (ort.isEmpty()) return QString();
+    QString anfrage = ort;
+    if (!firma.isEmpty())
+        anfrage += u' ' + firma; // the company finds the place better than its street
+    else if (!street.isEmpty())
+        anfrage += u' ' + street;
+    // "&", "#", "%" or "+" in a company name must reach the service as typed, not split the query.
+    const QByteArray wert = QUrl::toPercentEncoding(anfrage, " ");
+    return QStringLiteral("https://") + QLatin1String(KartenHost) +
+           QStringLiteral("/maps/default.aspx?where1=") + QString::fromLatin1(wert);
+}
+
+void Kontaktdaten_einlesen() {
+    if (!privat::Dateitest(KonDatei)) return;
+    if (!privat::DateiANSI2UTF8(KonDatei))
+        qCWarning(lcKontakte) << "could not rewrite" << KonDatei << "as UTF-8; reading it as it is";
+    QStringList zeilen;
+    privat::Datei2StringArray(KonDatei, zeilen);
+    // An empty line written by another program must neither hide the records after it nor let the
+    // next save drop them, so it is skipped rather than taken as the end.
+    Kontakt += Datensaetze(zeilen);
+}
+
+bool Kontaktdatei_schreiben() {
+    const bool ok = privat::StringArray2Datei(KonDatei, 1, Kontakt);
+    if (!ok) qCWarning(lcKontakte) << "could not write" << KonDatei;
+    return ok;
+}
+
+} // namespace Kontakte

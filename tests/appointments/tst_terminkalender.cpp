@@ -1,0 +1,327 @@
+// The appointment lines, their order, the view filter and the checks of adding, on plain values.
+#include "appointments/Druckseite.h"
+#include "appointments/Terminkalender.h"
+
+#include <QtTest>
+
+using namespace Terminkalender;
+
+namespace {
+QDate d(const char* text) {
+    return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy"));
+}
+QDateTime dt(const char* text) {
+    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+} // namespace
+
+class TestTerminkalender : public QObject {
+    Q_OBJECT
+private slots:
+    void fields_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("plain") << "10.12.2025=09:30=Zahnarzt"
+                               << "10.12.2025"
+                               << "09:30"
+                               << "Zahnarzt"
+                               << "10.12.2025   09:30   Zahnarzt";
+        QTest::newRow("empty time") << "10.12.2025==Zahnarzt"
+                                    << "10.12.2025" << QString() << "Zahnarzt"
+                                    << "10.12.2025      Zahnarzt";
+        QTest::newRow("text holding =") << "10.12.2025=09:30=a=b==c"
+                                        << "10.12.2025"
+                                        << "09:30"
+                                        << "a=b==c"
+                                        << "10.12.2025   09:30   a=b==c";
+        QTest::newRow("no separator") << "kaputt"
+                                      << "kaputt" << QString() << QString() << "kaputt      ";
+        QTest::newRow("one separator") << "10.12.2025=09:30"
+                                       << "10.12.2025"
+                                       << "09:30" << QString() << "10.12.2025   09:30   ";
+        QTest::newRow("empty line") << QString() << QString() << QString() << QString() << "      ";
+    }
+    void fields() {
+        QFETCH(QString, line);
+        QFETCH(QString, date);
+        QCOMPARE(Feld(line, 1), date);
+        QFETCH(QString, time);
+        QCOMPARE(Feld(line, 2), time);
+        QFETCH(QString, text);
+        QCOMPARE(Feld(line, 3), text);
+        QFETCH(QString, row);
+        QCOMPARE(Zeilentext(line), row);
+    }
+
+    void newLineKeepsTextWhole() {
+        const QString line = NeueZeile("24.12.2026", "18:00", " x = y ");
+        QCOMPARE(line, QStringLiteral("24.12.2026=18:00= x = y "));
+        QCOMPARE(Feld(line, 3), QStringLiteral(" x = y "));
+    }
+
+    void sortsChronologically_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("across a year end")
+            << QStringList{"01.01.2026=04:00=Neujahr", "31.12.2025=23:45=Silvester"}
+            << QStringList{"31.12.2025=23:45=Silvester", "01.01.2026=04:00=Neujahr"};
+        QTest::newRow("within a day") << QStringList{"10.12.2025=18:00=b", "10.12.2025=09:30=a"}
+                                      << QStringList{"10.12.2025=09:30=a", "10.12.2025=18:00=b"};
+        QTest::newRow("month before day") << QStringList{"02.03.2026=10:00=x", "15.02.2026=10:00=y"}
+                                          << QStringList{"15.02.2026=10:00=y", "02.03.2026=10:00=x"};
+        QTest::newRow("text with = stays whole")
+            << QStringList{"11.12.2025=10:00=a=b", "10.12.2025=10:00=c=d=e"}
+            << QStringList{"10.12.2025=10:00=c=d=e", "11.12.2025=10:00=a=b"};
+        QTest::newRow("empty and hand-edited lines unchanged")
+            << QStringList{"11.12.2025=10:00=a", "", "kaputt", "10.12.2025"}
+            << QStringList{"", "kaputt", "10.12.2025", "11.12.2025=10:00=a"};
+        QTest::newRow("letter case ignored, ties keep file order")
+            << QStringList{"10.12.2025=10:00=beta", "10.12.2025=10:00=Alpha", "10.12.2025=10:00=alpha"}
+            << QStringList{"10.12.2025=10:00=Alpha", "10.12.2025=10:00=alpha", "10.12.2025=10:00=beta"};
+        QTest::newRow("one line") << QStringList{"x"} << QStringList{"x"};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+    }
+    void sortsChronologically() {
+        QFETCH(QStringList, lines);
+        sortieren(lines);
+        QFETCH(QStringList, expected);
+        QCOMPARE(lines, expected);
+    }
+
+    void sortsModuleGlobal() {
+        reset();
+        Termine = {"02.01.2026=10:00=b", "01.01.2026=10:00=a"};
+        Termine_sortieren();
+        QCOMPARE(Termine, (QStringList{"01.01.2026=10:00=a", "02.01.2026=10:00=b"}));
+        reset();
+        QVERIFY(Termine.isEmpty());
+    }
+
+    void classifiesDates_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("yesterday") << "09.12.2025" << int(Zeitlage::Vergangen);
+        QTest::newRow("today") << "10.12.2025" << int(Zeitlage::Heute);
+        QTest::newRow("tomorrow") << "11.12.2025" << int(Zeitlage::Zukunft);
+        QTest::newRow("next year, smaller text") << "01.01.2026" << int(Zeitlage::Zukunft);
+        QTest::newRow("last year, greater text") << "31.12.2024" << int(Zeitlage::Vergangen);
+        QTest::newRow("empty") << QString() << int(Zeitlage::Vergangen);
+    }
+    void classifiesDates() {
+        QFETCH(QString, date);
+        QFETCH(int, expected);
+        QCOMPARE(int(Lage(date, d("10.12.2025"))), expected);
+    }
+
+    void weekDates_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("Sunday, this week") << d("14.12.2025") << false << "08.12.2025"
+                                           << "14.12.2025";
+        QTest::newRow("Sunday, next week") << d("14.12.2025") << true << "15.12.2025"
+                                           << "21.12.2025";
+        QTest::newRow("Monday, this week") << d("08.12.2025") << false << "08.12.2025"
+                                           << "14.12.2025";
+        QTest::newRow("Wednesday, this week") << d("10.12.2025") << false << "08.12.2025"
+                                              << "14.12.2025";
+        QTest::newRow("Wednesday, next week") << d("10.12.2025") << true << "15.12.2025"
+                                              << "21.12.2025";
+        QTest::newRow("across New Year") << d("01.01.2025") << false << "30.12.2024"
+                                         << "05.01.2025";
+        QTest::newRow("next week across New Year") << d("27.12.2025") << true << "29.12.2025"
+                                                   << "04.01.2026";
+    }
+    void weekDates() {
+        QFETCH(QDate, today);
+        QFETCH(bool, next);
+        const QStringList week = Wochendaten(today, next);
+        QCOMPARE(week.size(), 7);
+        QFETCH(QString, first);
+        QCOMPARE(week.first(), first);
+        QFETCH(QString, last);
+        QCOMPARE(week.last(), last);
+        for (int i = 1; i < 7; ++i)
+            QCOMPARE(QDate::fromString(week.at(i), "dd.MM.yyyy"),
+                     QDate::fromString(week.at(i - 1), "dd.MM.yyyy").addDays(1));
+    }
+
+    void filtersViews_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QList<qsizetype>>("expected");
+        // today: Wednesday 10.12.2025
+        QTest::newRow("Alle") << int(Ansicht::Alle) << QList<qsizetype>{0, 1, 2, 3, 4, 5};
+        QTest::newRow("Heute: only the date field") << int(Ansicht::Heute) << QList<qsizetype>{1};
+        QTest::newRow("Morgen") << int(Ansicht::Morgen) << QList<qsizetype>{2};
+        QTest::newRow("Diese Woche: once each, file order")
+            << int(Ansicht::DieseWoche) << QList<qsizetype>{0, 1, 2, 3};
+        QTest::newRow("Nächste Woche") << int(Ansicht::NaechsteWoche) << QList<qsizetype>{3, 4};
+        QTest::newRow("unknown row") << int(Ansicht::Unbekannt) << QList<qsizetype>{};
+    }
+    void filtersViews() {
+        const QStringList lines{
+            "09.12.2025=10:00=names 11.12.2025 and 12.12.2025", // this week, names two more of its dates
+            "10.12.2025=10:00=heute",
+            "11.12.2025==morgen",
+            "20.12.2025=10:00=about 09.12.2025", // next week's date, names this week's
+            "15.12.2025=10:00=next week",
+            "01.01.2026=10:00=later",
+        };
+        QFETCH(int, view);
+        QFETCH(QList<qsizetype>, expected);
+        QCOMPARE(Auswahl(lines, Ansicht(view), d("10.12.2025")), expected);
+    }
+
+    void viewFromText() {
+        QCOMPARE(AnsichtAusText("Alle"), Ansicht::Alle);
+        QCOMPARE(AnsichtAusText("Heute"), Ansicht::Heute);
+        QCOMPARE(AnsichtAusText("Morgen"), Ansicht::Morgen);
+        QCOMPARE(AnsichtAusText("Diese Woche"), Ansicht::DieseWoche);
+        QCOMPARE(AnsichtAusText(QStringLiteral("Nächste Woche")), Ansicht::NaechsteWoche);
+        QCOMPARE(AnsichtAusText(""), Ansicht::Unbekannt);
+    }
+
+    void checksNewAppointment_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        // now: 10.12.2025 14:30:45
+        QTest::newRow("today, the current minute") << "10.12.2025"
+                                                   << "14:30"
+                                                   << "x" << int(Pruefung::Gut);
+        QTest::newRow("today, one minute earlier") << "10.12.2025"
+                                                   << "14:29"
+                                                   << "x" << int(Pruefung::Vergangenheit);
+        QTest::newRow("today, later") << "10.12.2025"
+                                      << "23:45"
+                                      << "x" << int(Pruefung::Gut);
+        QTest::newRow("today, no time") << "10.12.2025" << QString() << "x" << int(Pruefung::Vergangenheit);
+        QTest::newRow("future date, no time") << "11.12.2025" << QString() << "x" << int(Pruefung::Gut);
+        QTest::newRow("future date, early time") << "11.12.2025"
+                                                 << "04:00"
+                                                 << "x" << int(Pruefung::Gut);
+        QTest::newRow("past date") << "09.12.2025"
+                                   << "23:45"
+                                   << "x" << int(Pruefung::Vergangenheit);
+        QTest::newRow("empty text") << "09.12.2025"
+                                    << "23:45" << QString() << int(Pruefung::LeererText);
+        QTest::newRow("blanks are a text") << "11.12.2025"
+                                           << "10:00"
+                                           << "   " << int(Pruefung::Gut);
+    }
+    void checksNewAppointment() {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QCOMPARE(int(PruefeNeuenTermin(date, time, text, dt("10.12.2025 14:30:45"))), expected);
+    }
+
+    void findsPastAppointments() {
+        const QStringList lines{"09.12.2025=10:00=a", "10.12.2025=04:00=b", "31.12.2024=10:00=c",
+                                "01.01.2026=10:00=d", ""};
+        QCOMPARE(VergangeneTermine(lines, d("10.12.2025")), (QList<qsizetype>{0, 2, 4}));
+    }
+
+    void checkedRowsMapToLines_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QList<bool>>("checked");
+        QTest::addColumn<bool>("allShown");
+        QTest::addColumn<QList<qsizetype>>("expected");
+        const QStringList lines{"10.12.2025=10:00=a", "11.12.2025=10:00=b", "12.12.2025=10:00=c"};
+        QStringList rows;
+        for (const QString& l : lines)
+            rows << Zeilentext(l);
+        QTest::newRow("all shown") << rows << QList<bool>{true, false, true} << true
+                                   << QList<qsizetype>{0, 2};
+        QTest::newRow("nothing checked")
+            << rows << QList<bool>{false, false, false} << true << QList<qsizetype>{};
+        QTest::newRow("filtered view")
+            << rows << QList<bool>{true, true, true} << false << QList<qsizetype>{};
+        QTest::newRow("fewer rows") << rows.mid(0, 2) << QList<bool>{true, true} << true
+                                    << QList<qsizetype>{};
+        QStringList swapped = rows;
+        swapped.swapItemsAt(0, 1);
+        QTest::newRow("rows not in line order")
+            << swapped << QList<bool>{true, false, false} << true << QList<qsizetype>{};
+    }
+    void checkedRowsMapToLines() {
+        const QStringList lines{"10.12.2025=10:00=a", "11.12.2025=10:00=b", "12.12.2025=10:00=c"};
+        QFETCH(QStringList, rows);
+        QFETCH(QList<bool>, checked);
+        QFETCH(bool, allShown);
+        QFETCH(QList<qsizetype>, expected);
+        QCOMPARE(MarkierteTermine(lines, rows, checked, allShown), expected);
+    }
+
+    void removesIndices() {
+        QStringList lines{"a", "b", "c", "d"};
+        entfernen(lines, {2, 0, 2, 7});
+        QCOMPARE(lines, (QStringList{"b", "d"}));
+    }
+
+    void reminderDue_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("due");
+        // now: 14:30:45
+        QTest::newRow("this minute") << "14:30" << true;
+        QTest::newRow("earlier, any day") << "09:00" << true;
+        QTest::newRow("later") << "14:31" << false;
+        QTest::newRow("incomplete") << "14:3" << false;
+        QTest::newRow("empty mask") << ":" << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void reminderDue() {
+        QFETCH(QString, target);
+        QFETCH(bool, due);
+        QCOMPARE(ErinnerungFaellig(target, QTime(14, 30, 45)), due);
+    }
+
+    void minutesPerSegment() {
+        const QList<qint64> expected{3, 5, 10, 15, 20, 30};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(MinutenFuerSegment(i), expected.at(i));
+        QCOMPARE(MinutenFuerSegment(-1), qint64(-1));
+        QCOMPARE(MinutenFuerSegment(6), qint64(-1));
+    }
+
+    void printPage_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("tab") << "a\tb"
+                             << "a&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;b";
+        QTest::newRow("two tabs") << "\t\t" << QString("&nbsp;").repeated(10);
+        QTest::newRow("CR LF") << "a\r\nb"
+                               << "a<br>\nb";
+        QTest::newRow("CR") << "a\rb"
+                            << "a<br>b";
+        QTest::newRow("LF") << "a\nb"
+                            << "a<br>\nb";
+        QTest::newRow("markup in the text") << "<script>x</script> & \"q\""
+                                            << "&lt;script&gt;x&lt;/script&gt; &amp; &quot;q&quot;";
+    }
+    void printPage() {
+        QFETCH(QString, text);
+        const QString head =
+            "<HTML><HEAD><META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=utf-8\">"
+            "</HEAD><BODY><FONT FACE=\"Monospace\"><FONT SIZE=4 STYLE=\"font-size: 12pt\">";
+        QFETCH(QString, body);
+        QCOMPARE(Druckseite(text, "Monospace", 12), head + body + "</FONT></FONT></BODY></HTML>");
+    }
+
+    void printPageEscapesFontName() {
+        const QString page = Druckseite("x", "A\"><script>alert(1)</script>", 9);
+        QVERIFY(!page.contains("<script>"));
+        QVERIFY(page.contains("FACE=\"A&quot;&gt;&lt;script&gt;"));
+        QVERIFY(page.contains("font-size: 9pt\""));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTerminkalender)
+#include "tst_terminkalender.moc"

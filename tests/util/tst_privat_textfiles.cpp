@@ -1,0 +1,256 @@
+// Reading and writing text files, and repairing Windows-1252 files into UTF-8.
+#include "tests/support/Fakes.h"
+#include "util/privat.h"
+
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace testsupport;
+
+class TestPrivatTextFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void writersLeaveExactBytes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("asLine");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("with line end") << "abc" << true << QByteArray("abc\n");
+        QTest::newRow("without line end") << "abc" << false << QByteArray("abc");
+        QTest::newRow("empty without") << "" << false << QByteArray();
+        QTest::newRow("umlaut as UTF-8") << "Müller" << false << QByteArray("M\xC3\xBCller");
+    }
+    void writersLeaveExactBytes() {
+        QFETCH(QString, text);
+        QFETCH(bool, asLine);
+        QFETCH(QByteArray, bytes);
+        TempBase base;
+        base.write("t.txt", "a much longer old content\n");
+        QVERIFY(privat::String2Datei(base.file("t.txt"), text, asLine));
+        QCOMPARE(base.read("t.txt"), bytes);
+    }
+
+    void appendCreatesAndAppends() {
+        TempBase base;
+        QVERIFY(privat::String2DateiAdd(base.file("k.dat"), "eins"));
+        QVERIFY(privat::String2DateiAdd(base.file("k.dat"), "zwei"));
+        QCOMPARE(base.read("k.dat"), QByteArray("eins\nzwei\n"));
+        base.write("open.dat", "no end");
+        QVERIFY(privat::String2DateiAdd(base.file("open.dat"), "x"));
+        QCOMPARE(base.read("open.dat"), QByteArray("no endx\n"));
+    }
+
+    void writersReportFailureAndKeepOldFile() {
+        TempBase base;
+        // A missing folder on the way: nothing written, and the caller learns it.
+        QVERIFY(!privat::String2Datei(base.file("fehlt/t.txt"), "x", true));
+        QVERIFY(!privat::StringArray2Datei(base.file("fehlt/t.txt"), 0, {"x"}));
+        QVERIFY(!privat::String2DateiAdd(base.file("fehlt/t.txt"), "x"));
+        QVERIFY(!QFileInfo::exists(base.file("fehlt")));
+        QVERIFY(!privat::String2Datei(QString(), "x", true));
+        // An unwritable folder: the old file stays whole, no truncated half.
+        if (::geteuid() == 0) QSKIP("root writes anywhere");
+        base.write("ro/termine.txt", "01.01.2026=10:00=alt\n");
+        QFile::setPermissions(base.file("ro"), QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(!privat::StringArray2Datei(base.file("ro/termine.txt"), 0, {"neu"}));
+        QFile::setPermissions(base.file("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(base.read("ro/termine.txt"), QByteArray("01.01.2026=10:00=alt\n"));
+    }
+
+    void arrayWriterFromIndex_data() {
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty array") << qint64(0) << QStringList() << QByteArray();
+        QTest::newRow("from 0") << qint64(0) << QStringList{"a", "", "b"} << QByteArray("a\n\nb\n");
+        QTest::newRow("from 2") << qint64(2) << QStringList{"a", "b", "c"} << QByteArray("c\n");
+        QTest::newRow("first past end") << qint64(5) << QStringList{"a"} << QByteArray();
+    }
+    void arrayWriterFromIndex() {
+        QFETCH(qint64, first);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, bytes);
+        TempBase base;
+        base.write("t.txt", "old");
+        QVERIFY(privat::StringArray2Datei(base.file("t.txt"), first, lines));
+        QCOMPARE(base.read("t.txt"), bytes);
+    }
+
+    void lineReader_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty line kept") << QByteArray("a\n\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("final end adds none") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("empty file") << QByteArray() << QStringList();
+        QTest::newRow("CR LF is one end") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("BOM dropped") << QByteArray("\xEF\xBB\xBFx\ny") << QStringList{"x", "y"};
+        QTest::newRow("only a line end") << QByteArray("\n") << QStringList{""};
+        QTest::newRow("UTF-8 text") << QByteArray("M\xC3\xBCller\n") << QStringList{"Müller"};
+    }
+    void lineReader() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        TempBase base;
+        base.write("t.txt", bytes);
+        QStringList got{"old"};
+        privat::Datei2StringArray(base.file("t.txt"), got);
+        QCOMPARE(got, lines);
+    }
+
+    void lineReaderOnMissingFileEmptiesList() {
+        TempBase base;
+        QStringList got{"old", "names"};
+        privat::Datei2StringArray(base.file("nichts.txt"), got);
+        QVERIFY(got.isEmpty());
+        QCOMPARE(privat::Datei2String(base.file("nichts.txt")), QString());
+        QCOMPARE(privat::BinDatei2String(base.file("nichts.txt")), QByteArray());
+        base.mkdir("ordner");
+        QCOMPARE(privat::Datei2String(base.file("ordner")), QString());
+    }
+
+    void arrayRoundTrip() {
+        TempBase base;
+        const QStringList lines{"24.12.2026=18:00=Bescherung", "", "Grüße, ü ß €", " "};
+        QVERIFY(privat::StringArray2Datei(base.file("t.txt"), 0, lines));
+        QStringList back;
+        privat::Datei2StringArray(base.file("t.txt"), back);
+        QCOMPARE(back, lines);
+    }
+
+    void wholeFileReadKeepsText() {
+        TempBase base;
+        base.write("n.kkt", "Zeile 1\r\nZeile ü\n");
+        QCOMPARE(privat::Datei2String(base.file("n.kkt")), QStringLiteral("Zeile 1\r\nZeile ü\n"));
+    }
+
+    void countLinesBeforeEmpty_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("stops at empty") << QByteArray("a\nb\n\nc") << qint64(2);
+        QTest::newRow("no empty line") << QByteArray("a\nb\nc") << qint64(3);
+        QTest::newRow("empty file") << QByteArray() << qint64(0);
+        QTest::newRow("first line empty") << QByteArray("\na") << qint64(0);
+        QTest::newRow("blank line counts") << QByteArray("a\n \nb\n") << qint64(3);
+        QTest::newRow("CR LF lines") << QByteArray("a\r\nb\r\n\r\nc") << qint64(2);
+    }
+    void countLinesBeforeEmpty() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, count);
+        TempBase base;
+        base.write("t.txt", bytes);
+        QCOMPARE(privat::Datzeil(base.file("t.txt")), count);
+    }
+
+    void countAndLineOnNonFiles() {
+        TempBase base;
+        base.mkdir("ordner");
+        QCOMPARE(privat::Datzeil(base.file("ordner")), qint64(0));
+        QCOMPARE(privat::Datzeil(base.file("fehlt")), qint64(0));
+        QCOMPARE(privat::Datzeil(QString()), qint64(0));
+        QCOMPARE(privat::LeseZeile(base.file("fehlt"), 1), QString());
+    }
+
+    void readLineN_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("n 0") << QByteArray("x\n") << qint64(0) << "";
+        QTest::newRow("n negative") << QByteArray("x\n") << qint64(-3) << "";
+        QTest::newRow("no line end") << QByteArray("x") << qint64(1) << "x";
+        QTest::newRow("one past") << QByteArray("x\ny\n") << qint64(3) << "";
+        QTest::newRow("empty middle") << QByteArray("x\n\nz\n") << qint64(2) << "";
+        QTest::newRow("after empty") << QByteArray("x\n\nz\n") << qint64(3) << "z";
+        QTest::newRow("BOM not in line 1") << QByteArray("\xEF\xBB\xBFx\n") << qint64(1) << "x";
+        QTest::newRow("CR LF") << QByteArray("x\r\ny\r\n") << qint64(2) << "y";
+    }
+    void readLineN() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, n);
+        QFETCH(QString, line);
+        TempBase base;
+        base.write("t.txt", bytes);
+        QCOMPARE(privat::LeseZeile(base.file("t.txt"), n), line);
+    }
+
+    void encodingTest_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("ascii is utf8") << QByteArray("plain text\n") << "utf8";
+        QTest::newRow("empty is utf8") << QByteArray() << "utf8";
+        QTest::newRow("utf8") << QByteArray("M\xC3\xBCller \xE2\x82\xAC") << "utf8";
+        QTest::newRow("utf8 with BOM") << QByteArray("\xEF\xBB\xBF"
+                                                     "abc")
+                                       << "utf8";
+        QTest::newRow("utf16le with BOM") << QByteArray("\xFF\xFEM\0\xFC\0", 6) << "utf16";
+        QTest::newRow("utf16be with BOM") << QByteArray("\xFE\xFF\0M\0\xFC", 6) << "utf16";
+        QTest::newRow("utf32le with BOM") << QByteArray("\xFF\xFE\0\0M\0\0\0", 8) << "utf32";
+        // The Windows-1252 bytes of "Müller" are an even count; without a BOM they are not UTF-16.
+        QTest::newRow("even-length 1252") << QByteArray("M\xFCller") << "ansi";
+        QTest::newRow("odd-length 1252") << QByteArray("Gr\xFC\xDF") << "ansi";
+        QTest::newRow("overlong utf8") << QByteArray("\xC0\xAF") << "ansi";
+        QTest::newRow("utf8 surrogate") << QByteArray("\xED\xA0\x80") << "ansi";
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << "ansi";
+        QTest::newRow("truncated utf8") << QByteArray("ab\xC3") << "ansi";
+        QTest::newRow("utf16 lone surrogate") << QByteArray("\xFF\xFE\x00\xD8", 4) << "ansi";
+        QTest::newRow("undefined 1252 byte") << QByteArray("a\x81") << "ansi";
+    }
+    void encodingTest() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, code);
+        TempBase base;
+        base.write("t.txt", bytes);
+        QCOMPARE(privat::TestDateiEncoding(base.file("t.txt")), code);
+        QCOMPARE(privat::TestBytesEncoding(bytes), code);
+    }
+
+    void encodingOfMissingFileIsEmpty() {
+        TempBase base;
+        QCOMPARE(privat::TestDateiEncoding(base.file("fehlt.txt")), QString());
+        QCOMPARE(privat::TestDateiEncoding(QString()), QString());
+    }
+
+    void repair_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("ü") << QByteArray("abcd\xFC") << QByteArray("abcd\xC3\xBC");
+        QTest::newRow("Müller") << QByteArray("M\xFCller") << QByteArray("M\xC3\xBCller");
+        QTest::newRow("euro") << QByteArray("\x80") << QByteArray("\xE2\x82\xAC");
+        QTest::newRow("CR LF kept") << QByteArray("Stra\xDF"
+                                                  "e\r\nOrt\r\n")
+                                    << QByteArray("Stra\xC3\x9F"
+                                                  "e\r\nOrt\r\n");
+        QTest::newRow("utf8 untouched") << QByteArray("M\xC3\xBCller\n") << QByteArray("M\xC3\xBCller\n");
+        QTest::newRow("utf16 untouched") << QByteArray("\xFF\xFEM\0", 4) << QByteArray("\xFF\xFEM\0", 4);
+    }
+    void repair() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        TempBase base;
+        base.write("termine.txt", before);
+        QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
+        QCOMPARE(base.read("termine.txt"), after);
+        QCOMPARE(privat::TestDateiEncoding(base.file("termine.txt")),
+                 QString(before.startsWith("\xFF\xFE") ? "utf16" : "utf8"));
+        // A second repair changes nothing.
+        QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
+        QCOMPARE(base.read("termine.txt"), after);
+    }
+
+    void repairCreatesNoFile() {
+        TempBase base;
+        QVERIFY(privat::DateiANSI2UTF8(base.file("Kontaktdaten.dat")));
+        QVERIFY(!QFileInfo::exists(base.file("Kontaktdaten.dat")));
+    }
+
+    void windows1252BothWays() {
+        QCOMPARE(privat::Ansi2String(QByteArray("\x80\xFC\x9F")), QStringLiteral("€üŸ"));
+        bool ok = false;
+        QCOMPARE(privat::String2Ansi(QStringLiteral("€üŸ"), &ok), QByteArray("\x80\xFC\x9F"));
+        QVERIFY(ok);
+        (void)privat::String2Ansi(QStringLiteral("日本"), &ok);
+        QVERIFY(!ok);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrivatTextFiles)
+#include "tst_privat_textfiles.moc"

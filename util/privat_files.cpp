@@ -1,0 +1,182 @@
+#include "platform/Seams.h"
+#include "util/privat.h"
+#include "util/privat_log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+namespace privat {
+
+namespace {
+// Something is at the path, a dangling symbolic link included.
+bool daIst(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.isSymLink() || fi.exists();
+}
+
+// Direct children, hidden ones included, links followed by the isDir() test of the caller.
+QFileInfoList kinder(const QString& folder) {
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::NoSort);
+}
+
+qint64 zaehle(const QString& path, bool ordner) {
+    if (vdTest(path) != QLatin1String("v")) return -1;
+    qint64 n = 0;
+    for (const QFileInfo& fi : kinder(path))
+        if (fi.isDir() == ordner) ++n;
+    return n;
+}
+
+void liste(const QString& path, QStringList& list, bool ordner) {
+    list.clear();
+    if (vdTest(path) != QLatin1String("v")) return;
+    for (const QFileInfo& fi : kinder(path))
+        if (fi.isDir() == ordner) list.append(fi.fileName());
+}
+
+// QFile::rename acts on a link itself and refuses an existing target (no overwrite).
+bool verschiebe(const QString& from, const QString& to) {
+    if (daIst(to)) {
+        qCInfo(lcPrivat) << "not moved, target exists:" << to;
+        return false;
+    }
+    QFile f(from);
+    if (!f.rename(to)) {
+        qCWarning(lcPrivat) << "move failed:" << from << "->" << to << f.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Only a plain, absolute path whose last part names a folder may reach `rm -r` or `mv`.
+bool sichererOrdnerpfad(const QString& path) {
+    if (path.trimmed().isEmpty() || !path.startsWith(u'/') || path.endsWith(u'/')) return false;
+    const QString last = path.section(u'/', -1);
+    return !last.isEmpty() && last != QLatin1String(".") && last != QLatin1String("..");
+}
+} // namespace
+
+QString Pfad() {
+    return seams::baseFolder();
+}
+
+QString vdTest(const QString& path) {
+    if (path.trimmed().isEmpty()) return QStringLiteral("n");
+    const QFileInfo fi(path);
+    if (fi.isSymLink()) return QStringLiteral("d"); // judged as the link itself, whatever it points to
+    if (fi.isDir()) return QStringLiteral("v");
+    if (fi.exists()) return QStringLiteral("d");
+    return QStringLiteral("n");
+}
+
+bool Dateitest(const QString& path) {
+    return vdTest(path) == QLatin1String("d");
+}
+
+qint64 FileCount(const QString& path) {
+    return zaehle(path, false);
+}
+
+qint64 DirCount(const QString& path) {
+    return zaehle(path, true);
+}
+
+void Files2Array(const QString& path, QStringList& list) {
+    liste(path, list, false);
+}
+
+void Dir2Array(const QString& path, QStringList& list) {
+    liste(path, list, true);
+}
+
+bool MkDir(const QString& path) {
+    if (path.trimmed().isEmpty()) return false;
+    return QDir().mkdir(path);
+}
+
+bool DateiLoeschen(const QString& path) {
+    if (path.trimmed().isEmpty()) return false;
+    const QFileInfo fi(path);
+    if (fi.isDir() && !fi.isSymLink())
+        return QDir().rmdir(path); // an empty folder only; trees go through sVerzeichnisLoeschen
+    return QFile::remove(path);    // a link is removed, its target stays
+}
+
+bool DateiUmbenennen(const QString& path, const QString& newName) {
+    if (path.trimmed().isEmpty() || !daIst(path)) return false;
+    // A bare name only: anything else would move the item out of its folder.
+    if (newName.isEmpty() || newName.contains(u'/') || newName == QLatin1String(".") ||
+        newName == QLatin1String(".."))
+        return false;
+    const QString ordner = QFileInfo(path).absolutePath();
+    return verschiebe(path, ordner + u'/' + newName);
+}
+
+bool DateiVerschieben(const QString& srcFile, const QString& dstPath) {
+    if (srcFile.trimmed().isEmpty() || !daIst(srcFile)) {
+        seams::message(QStringLiteral("Die Quelldatei \"") + srcFile + QStringLiteral("\" existiert nicht"));
+        return false;
+    }
+    if (dstPath.trimmed().isEmpty() || !QFileInfo(QFileInfo(dstPath).absolutePath()).isDir()) {
+        seams::message(QStringLiteral("Das Zielverzeichnis existiert nicht"));
+        return false;
+    }
+    return verschiebe(srcFile, dstPath);
+}
+
+void DateienInVerzeichnisVerschieben(const QString& srcFolder, const QString& dstFolder) {
+    if (vdTest(srcFolder) != QLatin1String("v")) {
+        seams::message(QStringLiteral("Das Quellverzeichnis existiert nicht"));
+        return;
+    }
+    if (vdTest(dstFolder) != QLatin1String("v")) {
+        seams::message(QStringLiteral("Das Zielverzeichnis existiert nicht"));
+        return;
+    }
+    // Collect first: the target may lie inside the source.
+    QStringList namen;
+    for (const QFileInfo& fi : kinder(srcFolder))
+        if (!fi.isDir()) namen.append(fi.fileName());
+    // A name already taken in the target stays where it is; the others still move.
+    for (const QString& name : namen)
+        (void)verschiebe(srcFolder + u'/' + name, dstFolder + u'/' + name);
+}
+
+void VerzeichnisUmbenennen(const QString& oldPath, const QString& newPath) {
+    if (!sichererOrdnerpfad(oldPath) || !sichererOrdnerpfad(newPath)) return;
+    // mv would otherwise move the folder inside an existing one of the new name.
+    if (daIst(newPath)) {
+        qCInfo(lcPrivat) << "not renamed, target exists:" << newPath;
+        return;
+    }
+    (void)seams::shell().run({QStringLiteral("mv"), {oldPath, newPath}});
+}
+
+void sVerzeichnisLoeschen(const QString& path) {
+    if (!sichererOrdnerpfad(path)) {
+        qCWarning(lcPrivat) << "refused to delete" << path;
+        return;
+    }
+    seams::message(QStringLiteral("rm -r \"") + path + u'"');
+    std::unique_ptr<seams::Job> job =
+        seams::shell().start({QStringLiteral("rm"), {QStringLiteral("-r"), path}});
+    if (!QCoreApplication::instance()) {
+        while (job->isRunning())
+            QThread::msleep(10);
+        return;
+    }
+    // Keep the window painting while rm works, but take no input meanwhile. The timer makes sure
+    // the waiting pump wakes up regularly to look at rm again.
+    QTimer wecker;
+    wecker.start(20);
+    while (job->isRunning())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace privat

@@ -1,0 +1,333 @@
+#include "util/privat.h"
+#include "util/privat_log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+#include <cstring>
+
+namespace privat {
+
+namespace {
+bool daIst(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QFileInfo fi(path);
+    return fi.isSymLink() || fi.exists();
+}
+
+QByteArray lies(const QString& path, bool* ok = nullptr) {
+    if (ok) *ok = false;
+    if (!daIst(path)) return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = f.readAll();
+    if (ok) *ok = f.error() == QFile::NoError;
+    return bytes;
+}
+
+// One line of raw bytes: its line end (LF, or CR LF) removed.
+QString zeile(const char* begin, qsizetype length) {
+    if (length > 0 && begin[length - 1] == '\r') --length;
+    return QString::fromUtf8(begin, length);
+}
+
+bool hatUtf8Bom(const QByteArray& b) {
+    return b.startsWith("\xEF\xBB\xBF");
+}
+
+// Every line of the bytes; a final line end adds no line, an empty text has none.
+QStringList zeilen(const QByteArray& bytes) {
+    QStringList out;
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    if (hatUtf8Bom(bytes)) p += 3;
+    while (p < end) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        const char* stop = lf ? lf : end;
+        out.append(zeile(p, stop - p));
+        p = lf ? lf + 1 : end;
+    }
+    return out;
+}
+
+// Reads line by line until want() says stop; for the readers that only need the start of a file.
+template <typename Want> void leseZeilen(const QString& path, Want want) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    bool erste = true;
+    while (!f.atEnd()) {
+        QByteArray line = f.readLine();
+        if (erste && hatUtf8Bom(line)) line.remove(0, 3);
+        erste = false;
+        if (line.endsWith('\n')) line.chop(1);
+        if (!want(zeile(line.constData(), line.size()))) return;
+    }
+}
+
+bool schreibeGanz(const QString& path, const QByteArray& bytes) {
+    if (path.trimmed().isEmpty()) return false;
+    // Written beside the file and renamed over it: a failed write leaves the old file whole.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        qCWarning(lcPrivat) << "cannot write" << path << f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        qCWarning(lcPrivat) << "write failed" << path << f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        qCWarning(lcPrivat) << "commit failed" << path << f.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool istUtf8(const QByteArray& b) {
+    const auto* s = reinterpret_cast<const unsigned char*>(b.constData());
+    const qsizetype n = b.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // ASCII runs are the common case: eight bytes at a time.
+        while (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, s + i, 8);
+            if (w & 0x8080808080808080ULL) break;
+            i += 8;
+        }
+        if (i >= n) break;
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0)
+                lo = 0xA0;
+            else if (c == 0xED)
+                hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0)
+                lo = 0x90;
+            else if (c == 0xF4)
+                hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len > n) return false;
+        if (s[i + 1] < lo || s[i + 1] > hi) return false;
+        for (int k = 2; k < len; ++k)
+            if ((s[i + k] & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
+// UTF-16 only with a byte-order mark and well-paired surrogates.
+bool istUtf16(const QByteArray& b) {
+    if (b.size() < 2 || b.size() % 2 != 0) return false;
+    const auto* s = reinterpret_cast<const unsigned char*>(b.constData());
+    bool le;
+    if (s[0] == 0xFF && s[1] == 0xFE)
+        le = true;
+    else if (s[0] == 0xFE && s[1] == 0xFF)
+        le = false;
+    else
+        return false;
+    const qsizetype n = b.size() / 2;
+    auto unit = [&](qsizetype k) -> unsigned {
+        return le ? unsigned(s[2 * k]) | unsigned(s[2 * k + 1]) << 8 : unsigned(s[2 * k]) << 8 | s[2 * k + 1];
+    };
+    for (qsizetype k = 1; k < n; ++k) {
+        const unsigned u = unit(k);
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (k + 1 >= n) return false;
+            const unsigned v = unit(k + 1);
+            if (v < 0xDC00 || v > 0xDFFF) return false;
+            ++k;
+        } else if (u >= 0xDC00 && u <= 0xDFFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// UTF-32 only with a byte-order mark and every value a Unicode scalar value.
+bool istUtf32(const QByteArray& b) {
+    if (b.size() < 4 || b.size() % 4 != 0) return false;
+    const auto* s = reinterpret_cast<const unsigned char*>(b.constData());
+    bool le;
+    if (s[0] == 0xFF && s[1] == 0xFE && s[2] == 0 && s[3] == 0)
+        le = true;
+    else if (s[0] == 0 && s[1] == 0 && s[2] == 0xFE && s[3] == 0xFF)
+        le = false;
+    else
+        return false;
+    for (qsizetype k = 4; k < b.size(); k += 4) {
+        const quint32 v =
+            le ? quint32(s[k]) | quint32(s[k + 1]) << 8 | quint32(s[k + 2]) << 16 | quint32(s[k + 3]) << 24
+               : quint32(s[k]) << 24 | quint32(s[k + 1]) << 16 | quint32(s[k + 2]) << 8 | quint32(s[k + 3]);
+        if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
+    }
+    return true;
+}
+
+// Windows-1252's 0x80..0x9F; the five undefined bytes pass through as C1 controls, like Qt's codec.
+constexpr std::array<char16_t, 32> kCp1252Hoch = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+} // namespace
+
+QString Datei2String(const QString& path) {
+    return QString::fromUtf8(lies(path));
+}
+
+void Datei2StringArray(const QString& path, QStringList& lines) {
+    lines.clear();
+    lines = zeilen(lies(path));
+}
+
+qint64 Datzeil(const QString& path) {
+    if (vdTest(path) != QLatin1String("d")) return 0;
+    qint64 n = 0;
+    leseZeilen(path, [&n](const QString& line) {
+        if (line.isEmpty()) return false;
+        ++n;
+        return true;
+    });
+    return n;
+}
+
+QString LeseZeile(const QString& path, qint64 n) {
+    if (vdTest(path) != QLatin1String("d") || n < 1) return QString();
+    QString found;
+    qint64 k = 0;
+    leseZeilen(path, [&](const QString& line) {
+        if (++k < n) return true;
+        found = line;
+        return false;
+    });
+    return found;
+}
+
+bool String2Datei(const QString& path, const QString& text, bool asLine) {
+    QByteArray bytes = text.toUtf8();
+    if (asLine) bytes.append('\n');
+    return schreibeGanz(path, bytes);
+}
+
+bool String2DateiAdd(const QString& path, const QString& text) {
+    if (path.trimmed().isEmpty()) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qCWarning(lcPrivat) << "cannot append to" << path << f.errorString();
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8() + '\n';
+    const bool ok = f.write(bytes) == bytes.size() && f.flush();
+    f.close();
+    return ok && f.error() == QFile::NoError;
+}
+
+bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines) {
+    QByteArray bytes;
+    for (qint64 i = qMax<qint64>(first, 0); i < lines.size(); ++i) {
+        bytes += lines.at(qsizetype(i)).toUtf8();
+        bytes += '\n';
+    }
+    return schreibeGanz(path, bytes);
+}
+
+QByteArray BinDatei2String(const QString& path) {
+    return lies(path);
+}
+
+QString TestBytesEncoding(const QByteArray& bytes) {
+    if (istUtf8(bytes)) return QStringLiteral("utf8");
+    // A UTF-32LE mark also starts like a UTF-16LE one; the longer reading wins.
+    if (istUtf32(bytes)) return QStringLiteral("utf32");
+    if (istUtf16(bytes)) return QStringLiteral("utf16");
+    // Every byte has a Windows-1252 reading, so the remaining codes "ascii" and "?" never come up.
+    return QStringLiteral("ansi");
+}
+
+QString TestDateiEncoding(const QString& path) {
+    bool ok = false;
+    const QByteArray bytes = lies(path, &ok);
+    if (!ok) return QString();
+    return TestBytesEncoding(bytes);
+}
+
+bool DateiANSI2UTF8(const QString& path) {
+    bool ok = false;
+    const QByteArray bytes = lies(path, &ok);
+    if (!ok || TestBytesEncoding(bytes) != QLatin1String("ansi")) return true;
+    if (!String2Datei(path, Ansi2String(bytes), false)) {
+        qCWarning(lcPrivat) << "could not convert" << path << "to UTF-8";
+        return false;
+    }
+    return true;
+}
+
+QString Ansi2String(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1252");
+    if (decoder.isValid()) {
+        QString s = decoder(bytes);
+        if (!decoder.hasError()) return s;
+    }
+    // Without a system codec: the table above, Latin-1 for everything else.
+    QString s(bytes.size(), Qt::Uninitialized);
+    QChar* out = s.data();
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        *out++ = (c >= 0x80 && c <= 0x9F) ? QChar(kCp1252Hoch[c - 0x80]) : QChar(c);
+    }
+    return s;
+}
+
+QByteArray String2Ansi(const QString& text, bool* ok) {
+    QStringEncoder encoder("windows-1252");
+    if (encoder.isValid()) {
+        QByteArray b = encoder(text);
+        if (ok) *ok = !encoder.hasError();
+        return b;
+    }
+    bool alles = true;
+    QByteArray b;
+    b.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        char out = 0x1A;
+        bool gefunden = false;
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out = char(u);
+            gefunden = true;
+        } else {
+            for (int k = 0; k < 32; ++k)
+                if (kCp1252Hoch[size_t(k)] == u) {
+                    out = char(0x80 + k);
+                    gefunden = true;
+                    break;
+                }
+        }
+        alles = alles && gefunden;
+        b.append(out);
+    }
+    if (ok) *ok = alles;
+    return b;
+}
+
+} // namespace privat
