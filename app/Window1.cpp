@@ -6,6 +6,7 @@
 #include "util/privat.h"
 
 #include <QAction>
+#include <QApplication>
 
 using namespace platform;
 
@@ -50,6 +51,10 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent) {
 }
 
 Window1::~Window1() {
+    // Handlers that run while the controls go away (a focus loss saving a note) still reach this
+    // window through instance(): take the focus and the controls down while it is registered.
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
+    delete takeCentralWidget();
     if (s_instance == this) s_instance = nullptr;
 }
 
