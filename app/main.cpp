@@ -1,10 +1,16 @@
+#include "app/App.h"
+#include "app/Window1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Ordavix 1.3.1"));
-    w.show();
-    return app.exec();
+    // Must precede the application object, or a web view created later cannot share GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ordavix"));
+    QApplication::setApplicationVersion(App::version());
+    App::instance(); // the application object with its menu bar
+    // Creates, builds, opens and shows the main window; it stays alive because it is open.
+    Window1::instance();
+    return qapp.exec();
 }

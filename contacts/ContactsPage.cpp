@@ -1,0 +1,4 @@
+// Handlers of the contacts page.
+#include "app/Window1.h"
+
+void Window1::attachContactsHandlers() {}

@@ -1,0 +1,198 @@
+#include "notes/Karteikasten.h"
+
+#include "util/privat.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+Q_LOGGING_CATEGORY(lcNotes, "ordavix.notes")
+
+namespace Karteikasten {
+
+QStringList liste;
+QString aktuelleKategorie;
+QString aktuell;
+QList<qint64> Pos;
+GezeigteNotiz gezeigt;
+
+void reset() {
+    liste.clear();
+    aktuelleKategorie.clear();
+    aktuell.clear();
+    Pos.clear();
+    gezeigt = GezeigteNotiz();
+}
+
+QString Wurzel() {
+    return privat::Pfad() + QStringLiteral("/Karteikasten");
+}
+
+QString KategoriePfad(const QString& kategorie) {
+    return privat::Pfad() + QStringLiteral("/Karteikasten/") + kategorie;
+}
+
+QString EintragPfad(const QString& kategorie, const QString& eintrag) {
+    return privat::Pfad() + QStringLiteral("/Karteikasten/") + kategorie + u'/' + eintrag +
+           QStringLiteral(".kkt");
+}
+
+QString Anzeigename(const QString& dateiname) {
+    QString name = dateiname;
+    const qsizetype at = name.indexOf(QStringLiteral(".kkt"));
+    if (at >= 0) name.remove(at, 4);
+    return name;
+}
+
+QStringList Kategorien() {
+    QStringList namen;
+    if (privat::DirCount(Wurzel()) <= 0) return namen;
+    privat::Dir2Array(Wurzel(), namen);
+    namen.sort(Qt::CaseSensitive);
+    return namen;
+}
+
+QStringList Eintraege(const QString& kategorie) {
+    QStringList dateien;
+    privat::Files2Array(KategoriePfad(kategorie), dateien);
+    dateien.sort(Qt::CaseSensitive);
+    QStringList namen;
+    namen.reserve(dateien.size());
+    for (const QString& datei : std::as_const(dateien))
+        namen.append(Anzeigename(datei));
+    return namen;
+}
+
+QStringList Zielkategorien(const QString& ohne) {
+    QStringList namen;
+    if (privat::DirCount(Wurzel()) <= 0) return namen;
+    privat::Dir2Array(Wurzel(), namen);
+    namen.removeAll(ohne);
+    return namen;
+}
+
+QString NotizText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError()) return text;
+    qCDebug(lcNotes) << "note is not UTF-8, shown as Windows-1252";
+    return privat::Ansi2String(bytes);
+}
+
+namespace {
+// True when every LF of the bytes is preceded by CR and there is at least one.
+bool nutztCrLf(const QByteArray& bytes) {
+    qsizetype lf = bytes.indexOf('\n');
+    if (lf < 0) return false;
+    for (; lf >= 0; lf = bytes.indexOf('\n', lf + 1))
+        if (lf == 0 || bytes.at(lf - 1) != '\r') return false;
+    return true;
+}
+} // namespace
+
+QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz) {
+    if (text == notiz.geladenerText) return notiz.geladeneBytes;
+    QByteArray bytes = text.toUtf8();
+    if (nutztCrLf(notiz.geladeneBytes)) {
+        bytes.replace("\r\n", "\n"); // a pasted CR LF must not become CR CR LF
+        bytes.replace("\n", "\r\n");
+    }
+    return bytes;
+}
+
+bool BytesSchreiben(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcNotes) << "cannot open for writing" << path << file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        qCWarning(lcNotes) << "write failed" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qCWarning(lcNotes) << "commit failed" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+Anlage LeereDateiAnlegen(const QString& path) {
+    if (privat::vdTest(path) != QLatin1String("n")) return Anlage::Existiert;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return file.exists() ? Anlage::Existiert : Anlage::Fehler;
+    return Anlage::Angelegt;
+}
+
+QString GezeigterPfad() {
+    return gezeigt.aktiv ? EintragPfad(gezeigt.kategorie, gezeigt.eintrag) : QString();
+}
+
+QString Laden(const QString& kategorie, const QString& eintrag) {
+    gezeigt = GezeigteNotiz();
+    gezeigt.aktiv = true;
+    gezeigt.kategorie = kategorie;
+    gezeigt.eintrag = eintrag;
+    const QString path = EintragPfad(kategorie, eintrag);
+    if (privat::vdTest(path) != QLatin1String("n")) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            gezeigt.geladeneBytes = file.readAll();
+        else
+            gezeigt.gelesen = false;
+    }
+    gezeigt.geladenerText = NotizText(gezeigt.geladeneBytes);
+    return gezeigt.geladenerText;
+}
+
+void Geladen(const QString& editorText) {
+    gezeigt.geladenerText = editorText;
+}
+
+void Angelegt(const QString& kategorie, const QString& eintrag) {
+    gezeigt = GezeigteNotiz();
+    gezeigt.aktiv = true;
+    gezeigt.kategorie = kategorie;
+    gezeigt.eintrag = eintrag;
+}
+
+void Vergessen() {
+    gezeigt = GezeigteNotiz();
+}
+
+Sicherung Sichern(const QString& editorText) {
+    Sicherung s;
+    if (!gezeigt.aktiv) return s;
+    if (!gezeigt.gelesen && editorText == gezeigt.geladenerText)
+        return s; // an unreadable note stays as it is until the user writes something of their own
+    const QString path = GezeigterPfad();
+    const QByteArray bytes = Speicherbytes(editorText, gezeigt);
+    if (!BytesSchreiben(path, bytes)) {
+        s.ok = false;
+        s.meldung = QStringLiteral("Die Notiz konnte nicht gespeichert werden:\n") + path;
+        return s;
+    }
+    gezeigt.geladeneBytes = bytes;
+    gezeigt.geladenerText = editorText;
+    gezeigt.gelesen = true;
+    return s;
+}
+
+QList<qint64> Treffer(const QString& text, const QString& begriff) {
+    QList<qint64> treffer;
+    if (begriff.isEmpty()) return treffer;
+    for (qsizetype at = text.indexOf(begriff, 0, Qt::CaseSensitive); at >= 0;
+         at = text.indexOf(begriff, at + 1, Qt::CaseSensitive))
+        treffer.append(at);
+    return treffer;
+}
+
+bool LoeschbareKategorie(const QString& kategorie) {
+    return !kategorie.isEmpty() && kategorie != QLatin1String(".") && kategorie != QLatin1String("..") &&
+           !kategorie.contains(u'/');
+}
+
+} // namespace Karteikasten

@@ -1,0 +1,97 @@
+#pragma once
+// The notes card box: its state, the paths of the folder tree and the pure work on notes.
+// Nothing here includes QtWidgets or Window1; the functions that fill controls are declared at the end
+// and defined in KarteikastenAnzeige.cpp.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace Karteikasten {
+
+// ---- state of the notes page
+extern QStringList liste;         // category names of the last listing, sorted
+extern QString aktuelleKategorie; // the chosen category
+extern QString aktuell;           // the current entry, without ".kkt"
+extern QList<qint64> Pos;         // hits of the last search, 0-based, overlapping ones included
+
+// The note the editor shows. A save writes only here, never to whatever row happens to be selected,
+// so a selection that moves on its own (keyboard, right-click, a removed row) can't redirect a note.
+struct GezeigteNotiz {
+    bool aktiv = false;
+    QString kategorie;
+    QString eintrag;
+    QByteArray geladeneBytes; // the file's bytes as read (or as last written)
+    QString geladenerText;    // the editor's text right after loading (or after the last save)
+    bool gelesen = true;      // false when the file exists but could not be read: never overwrite it
+};
+extern GezeigteNotiz gezeigt;
+
+/// Restores the initial state (tests).
+void reset();
+
+// ---- paths, built afresh from the base folder on every call
+[[nodiscard]] QString Wurzel(); // base folder + "/Karteikasten"
+[[nodiscard]] QString KategoriePfad(const QString& kategorie);
+[[nodiscard]] QString EintragPfad(const QString& kategorie, const QString& eintrag);
+
+// ---- listings
+/// The file name with its first ".kkt" removed, wherever it stands.
+[[nodiscard]] QString Anzeigename(const QString& dateiname);
+/// The category folders of the notes root, sorted; empty when there is none.
+[[nodiscard]] QStringList Kategorien();
+/// The entry names of a category: its plain files sorted by full name, then shown without ".kkt".
+[[nodiscard]] QStringList Eintraege(const QString& kategorie);
+/// The category folders in the platform's order, the given category left out (the move dialog).
+[[nodiscard]] QStringList Zielkategorien(const QString& ohne);
+
+// ---- reading and writing notes
+/// A note's text: UTF-8 when the bytes are valid UTF-8, else Windows-1252 (no replacement characters).
+[[nodiscard]] QString NotizText(const QByteArray& bytes);
+/// The bytes a save writes for text: the loaded bytes unchanged while the editor still holds exactly
+/// the loaded text; otherwise UTF-8, with CR LF line ends when the loaded file used them throughout.
+[[nodiscard]] QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz);
+/// Replaces the file atomically; creates no folder; false when nothing was written.
+[[nodiscard]] bool BytesSchreiben(const QString& path, const QByteArray& bytes);
+
+enum class Anlage { Angelegt, Existiert, Fehler };
+/// Creates an empty file; an existing file is never truncated.
+[[nodiscard]] Anlage LeereDateiAnlegen(const QString& path);
+
+/// The shown note's path, "" while the editor shows none.
+[[nodiscard]] QString GezeigterPfad();
+/// Starts showing the note of kategorie/eintrag: reads its bytes and returns the text to put in the editor.
+[[nodiscard]] QString Laden(const QString& kategorie, const QString& eintrag);
+/// Remembers what the editor holds right after loading (the editor may normalise line ends).
+void Geladen(const QString& editorText);
+/// Starts showing a newly created, empty note.
+void Angelegt(const QString& kategorie, const QString& eintrag);
+/// The editor shows no note any more.
+void Vergessen();
+
+struct Sicherung {
+    bool ok = true;
+    QString meldung; // for the user when !ok
+};
+/// Writes the editor's text into the shown note's file; nothing while no note is shown.
+[[nodiscard]] Sicherung Sichern(const QString& editorText);
+
+// ---- search
+/// Every occurrence of begriff in text, overlapping ones included; none for an empty term.
+[[nodiscard]] QList<qint64> Treffer(const QString& text, const QString& begriff);
+
+// ---- safety
+/// A category name that may be handed to "rm -r": never "", "." or "..", never holding a "/".
+[[nodiscard]] bool LoeschbareKategorie(const QString& kategorie);
+
+// ---- filling the notes page (KarteikastenAnzeige.cpp)
+/// Lists the category folders in the category chooser, with no row selected.
+void Kategorien_anzeigen();
+/// Shows the note of aktuelleKategorie/aktuell in the editor and gives the editor the focus.
+void NotizZeigen();
+/// The editor's whole text, line breaks as LF, every other character as it stands.
+[[nodiscard]] QString Editortext();
+
+} // namespace Karteikasten

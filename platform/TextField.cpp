@@ -1,0 +1,62 @@
+#include "platform/TextField.h"
+
+#include <QKeyEvent>
+
+namespace platform {
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+
+bool TextField::isEmptyInput() const {
+    if (inputMask().isEmpty()) return text().isEmpty();
+    for (QChar c : text())
+        if (c.isLetterOrNumber()) return false;
+    return true;
+}
+
+QString TextField::keyText(int key, const QString& text) {
+    switch (key) {
+    case Qt::Key_Return:
+        return QString(QChar(13));
+    case Qt::Key_Enter:
+        return QString(QChar(3));
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    case Qt::Key_Left:
+        return QString(QChar(28));
+    case Qt::Key_Right:
+        return QString(QChar(29));
+    case Qt::Key_Up:
+        return QString(QChar(30));
+    case Qt::Key_Down:
+        return QString(QChar(31));
+    case Qt::Key_Delete:
+        return QString(QChar(127));
+    default:
+        return text;
+    }
+}
+
+void TextField::keyPressEvent(QKeyEvent* e) {
+    if (onKeyDown) {
+        const QString key = keyText(e->key(), e->text());
+        if (!key.isEmpty() && onKeyDown(key)) {
+            e->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextField::enterEvent(QEnterEvent* e) {
+    QLineEdit::enterEvent(e);
+    emit mouseEnter();
+}
+
+void TextField::leaveEvent(QEvent* e) {
+    QLineEdit::leaveEvent(e);
+    emit mouseExit();
+}
+
+} // namespace platform

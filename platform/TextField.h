@@ -1,0 +1,36 @@
+#pragma once
+// Single-line text field (QLineEdit).
+//   onKeyDown(key) -> bool   key as text: Return = QChar(13), keypad Enter = QChar(3), Backspace 8,
+//                            Escape 27, arrows Left 28 Right 29 Up 30 Down 31, Delete 127, else the
+//                            typed text; answer true to consume the key (the field then ignores it)
+//   signals: mouseEnter(), mouseExit(); Qt's textChanged(QString) is the TextChanged event
+//   isEmptyInput()           true when nothing was typed; a masked field ("99:99") shows its literals
+//                            even when empty, so it counts as empty while it holds no digit or letter
+// The Tab key always moves the focus on (QLineEdit never takes it).
+
+#include <QLineEdit>
+#include <functional>
+
+namespace platform {
+
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+
+    std::function<bool(const QString& key)> onKeyDown;
+
+    [[nodiscard]] bool isEmptyInput() const;
+    [[nodiscard]] static QString keyText(int key, const QString& text);
+
+signals:
+    void mouseEnter();
+    void mouseExit();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+};
+
+} // namespace platform

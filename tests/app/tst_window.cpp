@@ -1,0 +1,208 @@
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/Window1.h"
+#include "tests/support/Fakes.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+using namespace testsupport;
+
+class TestWindow : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private:
+    std::unique_ptr<TempBase> base;
+    std::unique_ptr<FakeShell> shell;
+    std::unique_ptr<MessageRecorder> messages;
+
+    Window1* openWindow() {
+        Window1* w = Window1::instance();
+        w->activateWindow();
+        return w;
+    }
+    static void choose(Window1* w, const char* item) {
+        QAction* a = w->mainMenuBar()->item(QString::fromLatin1(item));
+        QVERIFY2(a, item);
+        a->trigger();
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<TempBase>();
+        shell = std::make_unique<FakeShell>();
+        messages = std::make_unique<MessageRecorder>();
+    }
+    void cleanup() {
+        Window1::destroyInstance();
+        MainMenuBar::setIconRoot(QString());
+        messages.reset();
+        shell.reset();
+        base.reset();
+    }
+
+    void instanceIsCreatedOnceAndClearedOnDelete() {
+        Window1* w = Window1::instance();
+        QCOMPARE(Window1::instance(), w);
+        QCOMPARE(Window1::existing(), w);
+        Window1::destroyInstance();
+        QCOMPARE(Window1::existing(), nullptr);
+    }
+
+    void versionsAreIndependent() {
+        QCOMPARE(App::version(), QStringLiteral("1.0.0"));
+        QCOMPARE(openWindow()->windowTitle(), QStringLiteral("Ordavix 1.3.1"));
+    }
+
+    void opensOnEmptyStartPageAtMinimumSize() {
+        Window1* w = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->clientArea()->size(), QSize(1364, 665));
+        QCOMPARE(w->PagePanel1->value(), 0);
+        QCOMPARE(w->PagePanel2->value(), 0);
+        QVERIFY(w->contentPage(0)->children().isEmpty());
+        QVERIFY(w->toolbarPage(0)->children().isEmpty());
+        QVERIFY(!w->Label1->isVisible());
+    }
+
+    void cannotShrinkBelowMinimum() {
+        Window1* w = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->resize(800, 400);
+        QTRY_COMPARE(w->clientArea()->size(), QSize(1364, 665));
+    }
+
+    void frameFollowsGrowingWindow() {
+        Window1* w = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->resize(w->width() + 200, w->height() + 100);
+        QTRY_COMPARE(w->clientArea()->size(), QSize(1564, 765));
+        QCOMPARE(w->PagePanel1->geometry(), QRect(0, 0, 1564, 64));
+        QCOMPARE(w->PagePanel2->geometry(), QRect(0, 64, 1564, 674));
+        QCOMPARE(w->Separator1->geometry(), QRect(0, 64, 1564, 3));
+        QCOMPARE(w->TextField1->geometry(), QRect(0, 738, 1564, 27));
+        QCOMPARE(w->Label1->geometry(), QRect(44, 112 - 64, 183, 75));
+        QCOMPARE(w->contentPage(3)->size(), QSize(1564, 674));
+    }
+
+    void separatorLiesOverTheContentArea() {
+        Window1* w = openWindow();
+        const QObjectList& kids = w->clientArea()->children();
+        QVERIFY(kids.indexOf(w->Separator1) > kids.indexOf(w->PagePanel2));
+    }
+
+    void menuHasItemsNamesAndSeparatorsInOrder() {
+        Window1* w = openWindow();
+        const QList<QAction*> menus = w->mainMenuBar()->actions();
+        QCOMPARE(menus.size(), 3);
+        const QStringList menuNames = {QStringLiteral("DateiMenu"), QStringLiteral("AnwendungenMenu"),
+                                       QStringLiteral("ToolsMenu")};
+        const QStringList menuTexts = {QStringLiteral("Datei"), QStringLiteral("Anwendungen"),
+                                       QStringLiteral("Tools")};
+        const QList<QStringList> items = {
+            {"DateiDateimanager|Dateimanager", "UntitledSeparator|-", "DateiRunterfahren|Herunterfahren",
+             "DateiNeustarten|Neu starten", "UntitledItem1|-", "DateiBeenden|Beenden"},
+            {"AnwendungenKontakte|Kontakte", "AnwendungenNotizen|Notizen", "AnwendungenTermine|Termine"},
+            {"ToolsPaketmanager|Paketmanager"}};
+        for (int m = 0; m < 3; ++m) {
+            QCOMPARE(menus.at(m)->objectName(), menuNames.at(m));
+            QCOMPARE(menus.at(m)->text(), menuTexts.at(m));
+            QVERIFY(menus.at(m)->icon().isNull());
+            const QList<QAction*> acts = menus.at(m)->menu()->actions();
+            QCOMPARE(acts.size(), items.at(m).size());
+            for (int i = 0; i < acts.size(); ++i) {
+                const QStringList nameText = items.at(m).at(i).split(u'|');
+                QAction* a = acts.at(i);
+                QCOMPARE(a->objectName(), nameText.at(0));
+                QCOMPARE(a->text(), nameText.at(1));
+                QCOMPARE(a->isSeparator(), nameText.at(1) == QLatin1String("-"));
+                QCOMPARE(a->icon().isNull(), a->isSeparator()); // every item has its picture
+                QVERIFY(a->shortcut().isEmpty());
+                QVERIFY(a->isEnabled() && a->isVisible());
+            }
+        }
+    }
+
+    void iconsAreTransparentWhereWhite() {
+        const QPixmap pm = MainMenuBar::mQuit().pixmap(16, 16);
+        QVERIFY(!pm.isNull());
+        const QImage img = pm.toImage();
+        QCOMPARE(qAlpha(img.pixel(0, 0)), 0); // white corner
+        QVERIFY(qAlpha(img.pixel(8, 8)) > 0); // the drawing
+    }
+
+    void missingIconLeavesItemWithoutIconAndWorking() {
+        QTemporaryDir dir;
+        for (const char* name : {"Dateien.bmp", "Notiz.bmp", "Reboot.bmp", "Quit.bmp", "Shutdown.bmp",
+                                 "Termine.bmp", "Kontakte.bmp"})
+            QVERIFY(QFile::copy(QStringLiteral(":/icons/") + QLatin1String(name),
+                                dir.filePath(QLatin1String(name))));
+        MainMenuBar::setIconRoot(dir.path());
+        MainMenuBar bar;
+        QVERIFY(bar.item(QStringLiteral("ToolsPaketmanager"))->icon().isNull());
+        QVERIFY(!bar.item(QStringLiteral("AnwendungenNotizen"))->icon().isNull());
+        Window1* w = openWindow();
+        choose(w, "ToolsPaketmanager");
+        QCOMPARE(w->PagePanel2->value(), 5);
+    }
+
+    void menuSwitchesBothPanels_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Dateimanager") << "DateiDateimanager" << 1;
+        QTest::newRow("Notizen") << "AnwendungenNotizen" << 2;
+        QTest::newRow("Termine") << "AnwendungenTermine" << 3;
+        QTest::newRow("Kontakte") << "AnwendungenKontakte" << 4;
+        QTest::newRow("Paketmanager") << "ToolsPaketmanager" << 5;
+    }
+    void menuSwitchesBothPanels() {
+        QFETCH(QString, item);
+        QFETCH(int, page);
+        Window1* w = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        choose(w, item.toLatin1().constData());
+        QCOMPARE(w->PagePanel1->value(), page);
+        QCOMPARE(w->PagePanel2->value(), page);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(w->contentPage(i)->isVisible(), i == page);
+            QCOMPARE(w->toolbarPage(i)->isVisible(), i == page);
+        }
+        QCOMPARE(w->Label1->isVisible(), page == 1);
+        QVERIFY(messages->texts.isEmpty());
+    }
+
+    void pageSwitchKeepsTypedText() {
+        Window1* w = openWindow();
+        w->TextField1->setText(QStringLiteral("bleibt"));
+        choose(w, "AnwendungenKontakte");
+        choose(w, "ToolsPaketmanager");
+        choose(w, "AnwendungenKontakte");
+        QCOMPARE(w->TextField1->text(), QStringLiteral("bleibt"));
+    }
+
+    void quitEndsWithExitCodeZero() {
+        Window1* w = openWindow();
+        QSignalSpy spy(App::instance(), &App::quitting);
+        choose(w, "DateiBeenden");
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    }
+
+    void hoverTipStaysAtGivenPlaceUntilHidden() {
+        App* app = App::instance();
+        app->showTip(QStringLiteral("Hinweis"), 100, 220);
+        QVERIFY(app->isTipShown());
+        QCOMPARE(app->tipText(), QStringLiteral("Hinweis"));
+        QTest::qWait(50);
+        QVERIFY(app->isTipShown());
+        app->hideTip();
+        QVERIFY(!app->isTipShown());
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

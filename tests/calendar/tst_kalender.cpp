@@ -1,0 +1,232 @@
+#include "calendar/Kalender.h"
+#include "calendar/Monatsblatt.h"
+#include "tests/support/Fakes.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+QString kw(QDate d) {
+    return QStringLiteral("KW %1").arg(d.weekNumber());
+}
+
+// The button showing day `tag` of the shown month.
+Kalender::Datumsknopf* knopfFuerTag(const Kalender& k, int tag) {
+    for (int i = 0; i < Monatsblatt::Knopfzahl; ++i)
+        if (k.datumsknopf(i)->isVisibleTo(k.GroupBox1) && k.datumsknopf(i)->text() == QString::number(tag))
+            return k.datumsknopf(i);
+    return nullptr;
+}
+
+} // namespace
+
+class TestKalender : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<Kalender> m_k;
+
+    Kalender& oeffne(QDate heute) {
+        m_clock = std::make_unique<FixedClock>(QDateTime(heute, QTime(10, 0)));
+        m_k = std::make_unique<Kalender>();
+        return *m_k;
+    }
+
+    // Shown month and year, choosers and grid all agree with the month sheet; `heute` decides the blue.
+    static void pruefeMonat(const Kalender& k, int jahr, int monat, QDate heute) {
+        QCOMPARE(k.Jahreswahl->currentText(), QString::number(jahr));
+        QCOMPARE(k.Monatswahl->currentIndex(), monat - 1);
+        const Monatsblatt::Blatt b = Monatsblatt::blatt(jahr, monat, heute);
+        for (int i = 0; i < Monatsblatt::Knopfzahl; ++i) {
+            const auto& soll = b.knoepfe[static_cast<std::size_t>(i)];
+            const Kalender::Datumsknopf* ist = k.datumsknopf(i);
+            QCOMPARE(ist->isVisibleTo(k.GroupBox1), soll.sichtbar);
+            if (soll.sichtbar) QCOMPARE(ist->text(), soll.beschriftung);
+            QCOMPARE(ist->textColor(), soll.farbe);
+        }
+    }
+
+private slots:
+    void cleanup() {
+        m_k.reset();
+        m_clock.reset();
+    }
+
+    void opensOnTodaysMonth() {
+        const QDate heute(2026, 3, 5);
+        Kalender& k = oeffne(heute);
+        QCOMPARE(k.Jahreswahl->count(), 85);
+        QCOMPARE(k.Jahreswahl->itemText(0), QStringLiteral("2015"));
+        QCOMPARE(k.Jahreswahl->itemText(84), QStringLiteral("2099"));
+        QCOMPARE(k.Monatswahl->count(), 12);
+        QCOMPARE(k.Monatswahl->itemText(2), QStringLiteral("März"));
+        pruefeMonat(k, 2026, 3, heute);
+        QCOMPARE(k.datumsknopf(10)->textColor(), Monatsblatt::Blau);
+        QCOMPARE(k.Label8->text(), kw(heute));
+        QCOMPARE(k.tmj, QString());
+    }
+
+    void clampsTodayOutsideTheYears_data() {
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<int>("jahr");
+        QTest::newRow("before 2015") << QDate(2010, 6, 10) << 2015;
+        QTest::newRow("after 2099") << QDate(2101, 6, 10) << 2099;
+    }
+    void clampsTodayOutsideTheYears() {
+        QFETCH(QDate, heute);
+        QFETCH(int, jahr);
+        Kalender& k = oeffne(heute);
+        pruefeMonat(k, jahr, 6, heute); // all black: today is not in the shown month
+        k.Button2->click();
+        pruefeMonat(k, jahr, 6, heute);
+    }
+
+    void arrowsStepAcrossYearsAndStopAtTheEnds_data() {
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<QString>("pfeil");
+        QTest::addColumn<int>("jahr");
+        QTest::addColumn<int>("monat");
+        QTest::newRow("<< January 2016") << QDate(2016, 1, 15) << "<<" << 2015 << 12;
+        QTest::newRow(">> December 2098") << QDate(2098, 12, 15) << ">>" << 2099 << 1;
+        QTest::newRow("<< mid year") << QDate(2026, 6, 15) << "<<" << 2026 << 5;
+        QTest::newRow(">> mid year") << QDate(2026, 6, 15) << ">>" << 2026 << 7;
+        QTest::newRow("<< January 2015 stays") << QDate(2015, 1, 15) << "<<" << 2015 << 1;
+        QTest::newRow(">> December 2099 stays") << QDate(2099, 12, 15) << ">>" << 2099 << 12;
+    }
+    void arrowsStepAcrossYearsAndStopAtTheEnds() {
+        QFETCH(QDate, heute);
+        QFETCH(QString, pfeil);
+        QFETCH(int, jahr);
+        QFETCH(int, monat);
+        Kalender& k = oeffne(heute);
+        QSignalSpy click(&k, &Kalender::Click);
+        QTest::mouseClick(pfeil == "<<" ? k.Button1 : k.Button3, Qt::LeftButton);
+        pruefeMonat(k, jahr, monat, heute);
+        QCOMPARE(k.Label8->text(), QString()); // emptied even when nothing moved
+        QCOMPARE(click.count(), 0);
+    }
+
+    void comingBackMarksTodayAgain() {
+        const QDate heute(2026, 3, 5);
+        Kalender& k = oeffne(heute);
+        k.Button3->click();
+        QCOMPARE(k.datumsknopf(10)->textColor(), Monatsblatt::Schwarz);
+        k.Button1->click();
+        pruefeMonat(k, 2026, 3, heute);
+        QCOMPARE(k.Label8->text(), QString());
+    }
+
+    void currentMonthButtonShowsTodaysWeek() {
+        const QDate heute(2026, 12, 31);
+        Kalender& k = oeffne(heute);
+        k.Jahreswahl->setCurrentIndex(2024 - 2015);
+        k.Monatswahl->setCurrentIndex(1);
+        pruefeMonat(k, 2024, 2, heute);
+        QCOMPARE(k.Label8->text(), QString());
+        k.Button2->click();
+        pruefeMonat(k, 2026, 12, heute);
+        QCOMPARE(k.Label8->text(), QStringLiteral("KW 53"));
+    }
+
+    void noStaleBlueAfterMidnight() {
+        Kalender& k = oeffne(QDate(2026, 3, 5));
+        m_clock->set(QDateTime(QDate(2026, 3, 6), QTime(0, 1)));
+        k.Button2->click();
+        pruefeMonat(k, 2026, 3, QDate(2026, 3, 6)); // only the 6th is blue
+    }
+
+    void yearChooserKeepsTheMonth() {
+        const QDate heute(2026, 3, 5);
+        Kalender& k = oeffne(heute);
+        k.Jahreswahl->setCurrentIndex(2024 - 2015);
+        k.Monatswahl->setCurrentIndex(1);
+        QVERIFY(knopfFuerTag(k, 29));
+        k.Jahreswahl->setCurrentIndex(2025 - 2015);
+        pruefeMonat(k, 2025, 2, heute);
+        QVERIFY(!knopfFuerTag(k, 29));
+    }
+
+    void dayPressWritesTmjThenClicksOnce_data() {
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("tmj");
+        QTest::newRow("5 March 2026") << QDate(2026, 3, 20) << 5 << "05.03.2026";
+        QTest::newRow("12 November 2026") << QDate(2026, 11, 2) << 12 << "12.11.2026";
+        QTest::newRow("1 January 2027, week 53 of 2026") << QDate(2027, 1, 20) << 1 << "01.01.2027";
+    }
+    void dayPressWritesTmjThenClicksOnce() {
+        QFETCH(QDate, heute);
+        QFETCH(int, tag);
+        QFETCH(QString, tmj);
+        Kalender& k = oeffne(heute);
+        QStringList gesehen; // tmj as the host's handler sees it
+        connect(&k, &Kalender::Click, &k, [&] { gesehen << k.tmj; });
+        Kalender::Datumsknopf* knopf = knopfFuerTag(k, tag);
+        QVERIFY(knopf);
+        k.show();
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCOMPARE(gesehen, QStringList{tmj});
+        QCOMPARE(k.Label8->text(), kw(QDate::fromString(tmj, QStringLiteral("dd.MM.yyyy"))));
+        pruefeMonat(k, heute.year(), heute.month(), heute); // nothing else changed
+    }
+
+    void refusesIndicesOutsideTheGrid() {
+        Kalender& k = oeffne(QDate(2026, 3, 5));
+        QVERIFY(!k.datumsknopf(-1));
+        QVERIFY(!k.datumsknopf(37));
+        QCOMPARE(k.datumsknopf(36)->index(), 36);
+        QSignalSpy click(&k, &Kalender::Click);
+        Kalender::Datumsknopf fremd(40, k.GroupBox1);
+        fremd.setText(QStringLiteral("5"));
+        k.Datumsknopf_Pressed(&fremd);
+        k.Datumsknopf_Pressed(nullptr);
+        QCOMPARE(click.count(), 0);
+        QCOMPARE(k.tmj, QString());
+    }
+
+    void twoCalendarsKeepTheirOwnPresses() {
+        Kalender& a = oeffne(QDate(2026, 3, 5));
+        Kalender b;
+        QSignalSpy clickA(&a, &Kalender::Click);
+        QSignalSpy clickB(&b, &Kalender::Click);
+        b.datumsknopf(20)->click();
+        a.Datumsknopf_Pressed(b.datumsknopf(20));
+        QCOMPARE(clickA.count(), 0);
+        QCOMPARE(clickB.count(), 1);
+        QCOMPARE(b.tmj, QStringLiteral("15.03.2026"));
+    }
+
+    void laysOutTheGridAndHeadings_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QPoint>("ort");
+        QTest::newRow("0") << 0 << QPoint(20, 93);
+        QTest::newRow("6") << 6 << QPoint(250, 93);
+        QTest::newRow("10") << 10 << QPoint(136, 120);
+        QTest::newRow("27") << 27 << QPoint(250, 172);
+        QTest::newRow("34") << 34 << QPoint(250, 199);
+        QTest::newRow("36") << 36 << QPoint(59, 225);
+    }
+    void laysOutTheGridAndHeadings() {
+        QFETCH(int, index);
+        QFETCH(QPoint, ort);
+        Kalender& k = oeffne(QDate(2026, 3, 5));
+        QCOMPARE(k.size(), QSize(300, 310));
+        QCOMPARE(k.datumsknopf(index)->geometry(), QRect(ort, QSize(30, 22)));
+        QCOMPARE(k.Label7->palette().color(QPalette::WindowText), QColor(0xFF0000));
+        QCOMPARE(k.Label1->palette().color(QPalette::WindowText), QColor(0x0000FF));
+        QCOMPARE(k.Label8->palette().color(QPalette::WindowText), QColor(0xFF0080));
+        QCOMPARE(k.Button1->toolTip(), QStringLiteral("vorheriger Monat"));
+        QCOMPARE(k.Button3->toolTip(), QStringLiteral("nächster Monat"));
+    }
+};
+
+QTEST_MAIN(TestKalender)
+#include "tst_kalender.moc"

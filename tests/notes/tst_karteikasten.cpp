@@ -1,0 +1,254 @@
+// The card box's pure work: names, listings, reading and saving notes, search hits, name checks.
+#include "notes/Karteikasten.h"
+#include "notes/Namenspruefung.h"
+#include "tests/support/Fakes.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace testsupport;
+using Namenspruefung::Art;
+using Namenspruefung::Befund;
+
+class TestKarteikasten : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Karteikasten::reset(); }
+
+    void anzeigenameRemovesFirstKkt_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Einkauf.kkt"
+                               << "Einkauf";
+        QTest::newRow("double") << "a.kkt.kkt"
+                                << "a.kkt";
+        QTest::newRow("inside") << "x.kkt.bak"
+                                << "x.bak";
+        QTest::newRow("only kkt") << ".kkt"
+                                  << "";
+        QTest::newRow("no kkt") << "Bild.png"
+                                << "Bild.png";
+        QTest::newRow("case matters") << "a.KKT"
+                                      << "a.KKT";
+    }
+    void anzeigenameRemovesFirstKkt() {
+        QFETCH(QString, datei);
+        QFETCH(QString, name);
+        QCOMPARE(Karteikasten::Anzeigename(datei), name);
+    }
+
+    void pathsAreBuiltFromBaseFolder() {
+        TempBase base;
+        QCOMPARE(Karteikasten::Wurzel(), base.path() + "/Karteikasten");
+        QCOMPARE(Karteikasten::EintragPfad("K 1", "e"), base.path() + "/Karteikasten/K 1/e.kkt");
+    }
+
+    void entriesAreSortedByFullFileName() {
+        TempBase base;
+        base.write("Karteikasten/K/a.kkt", "");
+        base.write("Karteikasten/K/a b.kkt", "");
+        base.write("Karteikasten/K/B.kkt", "");
+        base.write("Karteikasten/K/x.kkt.bak", "");
+        base.mkdir("Karteikasten/K/Unterordner");
+        // By character code: "B" < "a b" (blank before the point) < "a." < "x".
+        QCOMPARE(Karteikasten::Eintraege("K"), (QStringList{"B", "a b", "a", "x.bak"}));
+        QCOMPARE(Karteikasten::Eintraege("fehlt"), QStringList());
+    }
+
+    void categoriesAreSortedFolders() {
+        TempBase base;
+        QCOMPARE(Karteikasten::Kategorien(), QStringList()); // no notes root at all
+        base.mkdir("Karteikasten");
+        base.write("Karteikasten/lose.kkt", "");
+        QCOMPARE(Karteikasten::Kategorien(), QStringList());
+        base.mkdir("Karteikasten/zeta");
+        base.mkdir("Karteikasten/Alpha");
+        base.mkdir("Karteikasten/beta");
+        QCOMPARE(Karteikasten::Kategorien(), (QStringList{"Alpha", "beta", "zeta"}));
+        QStringList ziele = Karteikasten::Zielkategorien("beta");
+        ziele.sort();
+        QCOMPARE(ziele, (QStringList{"Alpha", "zeta"}));
+    }
+
+    void notizTextFallsBackToWindows1252_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("utf8") << QByteArray("M\xc3\xbcller \xe2\x82\xac") << QString::fromUtf8("Müller €");
+        QTest::newRow("cp1252") << QByteArray("M\xfcller \x80") << QString::fromUtf8("Müller €");
+        QTest::newRow("cp1252 even length")
+            << QByteArray("\x4d\xfc\x6c\x6c\x65\x72") << QString::fromUtf8("Müller");
+    }
+    void notizTextFallsBackToWindows1252() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(Karteikasten::NotizText(bytes), text);
+    }
+
+    void speicherbytes_data() {
+        QTest::addColumn<QByteArray>("geladen");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QByteArray>("erwartet");
+        // The editor shows CR LF as LF and a non-breaking space as a blank: an unchanged note is
+        // written back byte for byte.
+        QTest::newRow("unchanged crlf+nbsp") << QByteArray("a\r\nb\xc2\xa0"
+                                                           "c")
+                                             << QString("a\nb c")
+                                             << QByteArray("a\r\nb\xc2\xa0"
+                                                           "c");
+        QTest::newRow("unchanged cp1252")
+            << QByteArray("M\xfcller") << QString::fromUtf8("Müller") << QByteArray("M\xfcller");
+        QTest::newRow("edited lf") << QByteArray("a\nb") << QString("a\nbc") << QByteArray("a\nbc");
+        QTest::newRow("edited crlf keeps crlf")
+            << QByteArray("a\r\nb") << QString("a\nb\nc") << QByteArray("a\r\nb\r\nc");
+        QTest::newRow("edited cp1252 becomes utf8")
+            << QByteArray("M\xfcller") << QString::fromUtf8("Müllers") << QByteArray("M\xc3\xbcllers");
+        QTest::newRow("mixed line ends stay lf")
+            << QByteArray("a\r\nb\nc") << QString("a\nb\nc\n") << QByteArray("a\nb\nc\n");
+        QTest::newRow("new empty note") << QByteArray() << QString("x\n") << QByteArray("x\n");
+    }
+    void speicherbytes() {
+        QFETCH(QByteArray, geladen);
+        QFETCH(QString, editor);
+        QFETCH(QByteArray, erwartet);
+        Karteikasten::GezeigteNotiz n;
+        n.aktiv = true;
+        n.geladeneBytes = geladen;
+        // What the editor showed right after loading: LF for CR LF, a blank for a non-breaking space.
+        n.geladenerText = Karteikasten::NotizText(geladen).replace("\r\n", "\n").replace(QChar(0xa0), u' ');
+        QCOMPARE(Karteikasten::Speicherbytes(editor, n), erwartet);
+    }
+
+    void sichernWritesOnlyTheShownNote() {
+        TempBase base;
+        base.write("Karteikasten/A/eins.kkt", "eins\r\n");
+        base.write("Karteikasten/A/zwei.kkt", "zwei");
+        QCOMPARE(Karteikasten::Laden("A", "eins"), QString("eins\r\n"));
+        Karteikasten::aktuell = "zwei"; // whatever the page state says, the shown note decides
+        QVERIFY(Karteikasten::Sichern("eins!").ok);
+        QCOMPARE(base.read("Karteikasten/A/eins.kkt"), QByteArray("eins!"));
+        QCOMPARE(base.read("Karteikasten/A/zwei.kkt"), QByteArray("zwei"));
+
+        Karteikasten::Vergessen();
+        QVERIFY(Karteikasten::Sichern("verloren?").ok);
+        QCOMPARE(base.read("Karteikasten/A/eins.kkt"), QByteArray("eins!"));
+        QCOMPARE(base.read("Karteikasten/A/zwei.kkt"), QByteArray("zwei"));
+    }
+
+    void sichernOfAGoneFileWritesItAgain() {
+        TempBase base;
+        base.mkdir("Karteikasten/A");
+        QCOMPARE(Karteikasten::Laden("A", "weg"), QString());
+        QVERIFY(Karteikasten::Sichern("").ok);
+        QVERIFY(QFile::exists(base.file("Karteikasten/A/weg.kkt")));
+    }
+
+    void sichernReportsAFailedWrite() {
+        TempBase base;
+        base.write("Karteikasten/A/n.kkt", "alt");
+        (void)Karteikasten::Laden("A", "n");
+        QDir(base.file("Karteikasten/A")).removeRecursively();
+        const Karteikasten::Sicherung s = Karteikasten::Sichern("neu");
+        QVERIFY(!s.ok);
+        QVERIFY(s.meldung.contains("/Karteikasten/A/n.kkt"));
+        QVERIFY(!QFile::exists(base.file("Karteikasten/A"))); // no folder is created on the way
+    }
+
+    void newFileNeverTruncates() {
+        TempBase base;
+        base.write("Karteikasten/A/da.kkt", "Inhalt");
+        QCOMPARE(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/A/da.kkt")),
+                 Karteikasten::Anlage::Existiert);
+        QCOMPARE(base.read("Karteikasten/A/da.kkt"), QByteArray("Inhalt"));
+        QCOMPARE(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/A/neu.kkt")),
+                 Karteikasten::Anlage::Angelegt);
+        QCOMPARE(QFileInfo(base.file("Karteikasten/A/neu.kkt")).size(), 0);
+        QCOMPARE(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/fehlt/neu.kkt")),
+                 Karteikasten::Anlage::Fehler);
+    }
+
+    void trefferFindsOverlappingHits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("begriff");
+        QTest::addColumn<QList<qint64>>("treffer");
+        QTest::newRow("overlapping") << "aaaa"
+                                     << "aa" << QList<qint64>{0, 1, 2};
+        QTest::newRow("spread") << "ab ab ab"
+                                << "ab" << QList<qint64>{0, 3, 6};
+        QTest::newRow("none") << "abc"
+                              << "x" << QList<qint64>{};
+        QTest::newRow("case-sensitive") << "Aa aA"
+                                        << "aa" << QList<qint64>{};
+        QTest::newRow("empty term") << "abc"
+                                    << "" << QList<qint64>{};
+        QTest::newRow("empty note") << ""
+                                    << "a" << QList<qint64>{};
+        QTest::newRow("umlaut") << QString::fromUtf8("Müll müll") << QString::fromUtf8("ül")
+                                << QList<qint64>{1, 6};
+        QTest::newRow("term longer than note") << "ab"
+                                               << "abc" << QList<qint64>{};
+    }
+    void trefferFindsOverlappingHits() {
+        QFETCH(QString, text);
+        QFETCH(QString, begriff);
+        QFETCH(QList<qint64>, treffer);
+        QCOMPARE(Karteikasten::Treffer(text, begriff), treffer);
+    }
+
+    void loeschbareKategorie_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("loeschbar");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dotdot") << ".." << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("blank") << " " << true;
+        QTest::newRow("hostile") << "a $b `c`" << true;
+    }
+    void loeschbareKategorie() {
+        QFETCH(QString, name);
+        QFETCH(bool, loeschbar);
+        QCOMPARE(Karteikasten::LoeschbareKategorie(name), loeschbar);
+    }
+
+    void namePruefen_data() {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("befund");
+        QTest::addColumn<QString>("meldung");
+        const int kh = int(Art::KategorieHinzufuegen), ku = int(Art::KategorieUmbenennen);
+        const int eh = int(Art::EintragHinzufuegen), eu = int(Art::EintragUmbenennen);
+        const QString kVergeben = "Diese Kategrie existiert bereits.";
+        const QString eVergeben = "Dieser Eintrag existiert bereits.";
+        const QString ungueltig = QString::fromUtf8("Der Name enthält nicht erlaubte Zeichen.");
+        QTest::newRow("empty") << kh << "" << int(Befund::Leer) << "";
+        QTest::newRow("blanks") << eh << "   " << int(Befund::Leer) << "";
+        QTest::newRow("category taken") << kh << "Privat" << int(Befund::Vergeben) << kVergeben;
+        QTest::newRow("category rename taken") << ku << "Privat" << int(Befund::Vergeben) << kVergeben;
+        QTest::newRow("entry taken") << eh << "Liste" << int(Befund::Vergeben) << eVergeben;
+        QTest::newRow("entry rename taken") << eu << "Liste" << int(Befund::Vergeben) << eVergeben;
+        QTest::newRow("entry of other category free") << eh << "Fremd" << int(Befund::Gut) << "";
+        QTest::newRow("entry name is no category") << kh << "Liste" << int(Befund::Gut) << "";
+        QTest::newRow("dot") << eh << "a.b" << int(Befund::Ungueltig) << ungueltig;
+        QTest::newRow("slash") << kh << "a/b" << int(Befund::Ungueltig) << ungueltig;
+        QTest::newRow("taken before rule") << kh << "Pri.vat" << int(Befund::Vergeben) << kVergeben;
+        QTest::newRow("blank kept") << kh << " Neu " << int(Befund::Gut) << "";
+        QTest::newRow("hostile but allowed") << kh << "a $b `c` \\d" << int(Befund::Gut) << "";
+    }
+    void namePruefen() {
+        QFETCH(int, art);
+        QFETCH(QString, name);
+        QFETCH(int, befund);
+        QFETCH(QString, meldung);
+        TempBase base;
+        base.write("Karteikasten/Privat/Liste.kkt", "");
+        base.write("Karteikasten/Arbeit/Fremd.kkt", "");
+        base.mkdir("Karteikasten/Pri.vat");
+        const Namenspruefung::Ergebnis e = Namenspruefung::Pruefen(Art(art), name, "Privat");
+        QCOMPARE(int(e.befund), befund);
+        QCOMPARE(e.meldung, meldung);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKarteikasten)
+#include "tst_karteikasten.moc"

@@ -1,0 +1,234 @@
+#include "platform/Anchor.h"
+#include "platform/ContextMenu.h"
+#include "platform/ListBox.h"
+#include "platform/PopupMenu.h"
+#include "platform/SegmentedButton.h"
+#include "platform/TextArea.h"
+#include "platform/TextField.h"
+#include "platform/WebViewBase.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace platform;
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void popupAddingAndClearingRaiseNoSelection() {
+        PopupMenu m;
+        QSignalSpy spy(&m, &PopupMenu::selectionChanged);
+        m.addRows({QStringLiteral("a"), QStringLiteral("b")});
+        QCOMPARE(m.selectedRow(), -1);
+        QCOMPARE(m.selectedText(), QString());
+        m.removeAllRows();
+        m.addRow(QStringLiteral("c"));
+        QCOMPARE(m.selectedRow(), -1);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void popupSelectionByCodeRaisesOnlyOnChange() {
+        PopupMenu m;
+        m.addRows({QStringLiteral("a"), QStringLiteral("b")});
+        QSignalSpy spy(&m, &PopupMenu::selectionChanged);
+        m.setSelectedRow(1);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 1);
+        m.setSelectedRow(1); // the row already selected: no event
+        QCOMPARE(spy.count(), 1);
+        m.addRow(QStringLiteral("c")); // adding keeps an existing selection
+        QCOMPARE(m.selectedText(), QStringLiteral("b"));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void textFieldKeyDownGetsReturnAndEnterCodes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 13;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 3;
+    }
+    void textFieldKeyDownGetsReturnAndEnterCodes() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        QFETCH(int, code);
+        TextField f;
+        QString got;
+        f.onKeyDown = [&](const QString& k) {
+            got = k;
+            return true;
+        };
+        QTest::keyClick(&f, Qt::Key(key), mods);
+        QCOMPARE(got, QString(QChar(code)));
+    }
+
+    void textFieldConsumedKeyIsNotTyped() {
+        TextField f;
+        f.onKeyDown = [](const QString& k) { return k == QLatin1String("x"); };
+        QTest::keyClicks(&f, QStringLiteral("axb"));
+        QCOMPARE(f.text(), QStringLiteral("ab"));
+    }
+
+    void maskedFieldTakesDigitsAndCountsEmptyUntilTyped() {
+        TextField f;
+        f.setInputMask(QStringLiteral("99:99"));
+        QVERIFY(f.isEmptyInput());
+        QTest::keyClicks(&f, QStringLiteral("1a2"));
+        QCOMPARE(f.text(), QStringLiteral("12:"));
+        QVERIFY(!f.isEmptyInput());
+    }
+
+    void listBoxPercentWidthsFollowResize() {
+        ListBox lb(nullptr, 2);
+        lb.setColumnWidths(QStringLiteral("40%,*"));
+        lb.resize(500, 300);
+        lb.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lb));
+        const int w = lb.viewport()->width();
+        QCOMPARE(lb.columnWidth(0), qRound(w * 0.4));
+        QCOMPARE(lb.columnWidth(0) + lb.columnWidth(1), w);
+        lb.resize(900, 300);
+        QTRY_COMPARE(lb.columnWidth(0) + lb.columnWidth(1), lb.viewport()->width());
+        QCOMPARE(lb.columnWidth(0), qRound(lb.viewport()->width() * 0.4));
+    }
+
+    void listBoxRowFromXYCountsTheHeader() {
+        ListBox lb;
+        lb.setHeading({QStringLiteral("Kopf")});
+        lb.setDefaultRowHeight(30);
+        lb.resize(300, 300);
+        lb.addRow(QStringLiteral("a"));
+        lb.addRow(QStringLiteral("b"));
+        lb.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lb));
+        const int top = lb.viewport()->mapTo(&lb, QPoint(0, 0)).y();
+        QCOMPARE(lb.rowFromXY(10, top + 5), 0);
+        QCOMPARE(lb.rowFromXY(10, top + 35), 1);
+        QCOMPARE(lb.rowFromXY(10, top + 65), -1); // below the last row
+        QCOMPARE(lb.rowFromXY(10, 1), -1);        // on the header
+    }
+
+    void listBoxPaintsBackgroundOfEmptyRowsToo() {
+        ListBox lb;
+        lb.setDefaultRowHeight(20);
+        lb.resize(200, 200);
+        lb.addRow(QStringLiteral("only"));
+        QSet<int> rows;
+        lb.onPaintCellBackground = [&](QPainter& g, int row, int, const QSize& size) {
+            rows.insert(row);
+            g.fillRect(QRect(QPoint(0, 0), size), Qt::red);
+            return true;
+        };
+        const QImage img = lb.grab().toImage();
+        QVERIFY(rows.contains(0));
+        QVERIFY(rows.contains(3));
+        const QPoint below = lb.viewport()->mapTo(&lb, QPoint(50, 70)); // row 3, empty
+        QCOMPARE(img.pixelColor(below), QColor(Qt::red));
+    }
+
+    void listBoxCheckStateSurvivesColumnTypeSwitch() {
+        ListBox lb;
+        lb.setColumnType(0, ListBox::ColumnType::CheckBox);
+        lb.addRow(QStringLiteral("a"));
+        QVERIFY(!lb.cellCheck(0, 0));
+        lb.setCellCheck(0, 0, true);
+        lb.setColumnType(0, ListBox::ColumnType::Text);
+        QVERIFY(!lb.item(0, 0)->data(Qt::CheckStateRole).isValid()); // no box shown
+        QVERIFY(lb.cellCheck(0, 0));
+        lb.setCellCheck(0, 0, false);
+        lb.setColumnType(0, ListBox::ColumnType::CheckBox);
+        QCOMPARE(lb.item(0, 0)->checkState(), Qt::Unchecked);
+    }
+
+    void listBoxConsumedMouseDownSelectsNothing() {
+        ListBox lb;
+        lb.resize(200, 200);
+        lb.addRow(QStringLiteral("a"));
+        lb.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lb));
+        bool consume = true;
+        QPoint at;
+        lb.onMouseDown = [&](int x, int y) {
+            at = QPoint(x, y);
+            return consume;
+        };
+        const QPoint inRow = lb.visualItemRect(lb.item(0, 0)).center();
+        QTest::mouseClick(lb.viewport(), Qt::LeftButton, {}, inRow);
+        QCOMPARE(lb.selectedRow(), -1);
+        QCOMPARE(at, lb.viewport()->mapTo(&lb, inRow));
+        consume = false;
+        QTest::mouseClick(lb.viewport(), Qt::LeftButton, {}, inRow);
+        QCOMPARE(lb.selectedRow(), 0);
+        QCOMPARE(lb.selectedText(), QStringLiteral("a"));
+    }
+
+    void contextMenuAnswersChosenItemByText() {
+        TextArea ta;
+        ta.resize(200, 100);
+        QStringList shown;
+        QString chosen;
+        ta.onConstructContextualMenu = [](QStringList& items, int, int) {
+            items << QStringLiteral("Kopieren") << QStringLiteral("-") << QStringLiteral("A & B");
+            return true;
+        };
+        ta.onContextualMenuItemSelected = [&](const QString& t) {
+            chosen = t;
+            return false;
+        };
+        setContextMenuChooser([&](const QStringList& items) {
+            shown = items;
+            return items.last();
+        });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), ta.viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(ta.viewport(), &e);
+        setContextMenuChooser(nullptr);
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(chosen, QStringLiteral("A & B"));
+    }
+
+    void segmentedButtonStartsAndReturnsToNoSelection() {
+        SegmentedButton s;
+        s.resize(173, 24);
+        for (const char* c : {"3", "5", "10"})
+            s.addSegment(QString::fromLatin1(c), 24);
+        s.fitToWidth();
+        QCOMPARE(s.selectedSegment(), -1);
+        QSignalSpy spy(&s, &SegmentedButton::pressed);
+        QTest::mouseClick(s.segment(2), Qt::LeftButton);
+        QCOMPARE(s.selectedSegment(), 2);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 2);
+        s.setSelectedSegment(-1);
+        QCOMPARE(s.selectedSegment(), -1);
+        QCOMPARE(s.segment(2)->geometry().right(), 172); // fitted to the full width
+    }
+
+    void anchoredChildrenKeepDistancesToTheirEdges() {
+        QWidget parent;
+        parent.resize(100, 100);
+        auto* stretch = new QWidget(&parent);
+        auto* corner = new QWidget(&parent);
+        auto* fixed = new QWidget(&parent);
+        placeAnchored(stretch, 10, 10, 80, 80, Left | Top | Right | Bottom);
+        placeAnchored(corner, 70, 70, 20, 20, Right | Bottom);
+        placeAnchored(fixed, 10, 10, 20, 20, Left | Top);
+        parent.show(); // a hidden widget gets its resize event only when shown
+        parent.resize(300, 200);
+        QCOMPARE(stretch->geometry(), QRect(10, 10, 280, 180));
+        QCOMPARE(corner->geometry(), QRect(270, 170, 20, 20));
+        QCOMPARE(fixed->geometry(), QRect(10, 10, 20, 20));
+    }
+
+    void webViewStartsNoEngineUntilFirstLoad() {
+        WebViewBase v;
+        v.resize(100, 100);
+        v.show();
+        QVERIFY(!v.hasView());
+        QVERIFY(v.findChildren<QWidget*>().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
