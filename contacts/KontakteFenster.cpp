@@ -30,8 +30,7 @@ QStringList Eingabefelder() {
 
 bool Kontaktdaten_gueltig() {
     const QString meldung = Pruefung(Eingabefelder());
-    if (meldung.isEmpty())
-        return true;
+    if (meldung.isEmpty()) return true;
     seams::message(meldung);
     return false;
 }
@@ -45,15 +44,13 @@ bool Kontaktdaten_speichern() {
     const QStringList vorher = Kontakt;
     Kontakt.append(Datensatz(Eingabefelder()));
     Sortieren(Kontakt);
-    if (Kontaktdatei_schreiben_melden())
-        return true;
+    if (Kontaktdatei_schreiben_melden()) return true;
     Kontakt = vorher;
     return false;
 }
 
 void Kontaktsuche_anzeigen(const QString& text) {
-    if (Kontakt.size() <= 1 || text.trimmed().isEmpty())
-        return;
+    if (Kontakt.size() <= 1 || text.trimmed().isEmpty()) return;
     KontaktSuchergebnisse = Suchtreffer(Kontakt, text);
     myListBox* liste = Window1::instance()->myListBox1;
     liste->setUpdatesEnabled(false);
@@ -64,15 +61,13 @@ void Kontaktsuche_anzeigen(const QString& text) {
 }
 
 bool Kontaktdatei_schreiben_melden() {
-    if (Kontaktdatei_schreiben())
-        return true;
+    if (Kontaktdatei_schreiben()) return true;
     seams::message(QString::fromUtf8(MeldungSchreibfehler));
     return false;
 }
 
 bool Kontaktdatei_loeschen_melden() {
-    if (privat::DateiLoeschen(KonDatei) || !privat::Dateitest(KonDatei))
-        return true;
+    if (privat::DateiLoeschen(KonDatei) || !privat::Dateitest(KonDatei)) return true;
     seams::message(QString::fromUtf8(MeldungLoeschfehler));
     return false;
 }

@@ -42,26 +42,21 @@ bool myListBox::Liste2Datei(const QString& path) {
 }
 
 void myListBox::Datei2Liste(const QString& path) {
-    if (!privat::Dateitest(path))
-        return;
+    if (!privat::Dateitest(path)) return;
     QString text = privat::Ansi2String(privat::BinDatei2String(path));
     removeAllRows();
-    if (text.isEmpty())
-        return;
-    if (text.endsWith(u'\n'))
-        text.chop(1); // the last line end starts no further row
+    if (text.isEmpty()) return;
+    if (text.endsWith(u'\n')) text.chop(1); // the last line end starts no further row
     for (const QString& z : text.split(u'\n'))
         addRow(z);
 }
 
 void myListBox::Add(const QString& text) {
-    if (!EintragVorhanden(text))
-        addRow(text);
+    if (!EintragVorhanden(text)) addRow(text);
 }
 
 bool myListBox::EintragVorhanden(const QString& text) const {
     for (int i = 0; i < rowCount(); ++i)
-        if (cellText(i, 0) == text)
-            return true;
+        if (cellText(i, 0) == text) return true;
     return false;
 }
