@@ -1,6 +1,7 @@
 #include "app/Window1.h"
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "appointments/Terminkalender.h"
 #include "platform/Anchor.h"
 #include "platform/Style.h"
 #include "util/privat.h"
@@ -180,7 +181,7 @@ void Window1::runOpeningEvents() {
 void Window1::Dateipfade_festlegen() {
     // Kontakte::KonDatei = privat::Pfad() + "/Kontaktdaten.dat";      (contacts)
 
-    // Terminkalender::TerminDatei = privat::Pfad() + "/termine.txt";  (appointments)
+    Terminkalender::TerminDatei = privat::Pfad() + QStringLiteral("/termine.txt");
 }
 
 void Window1::Event_Opening() {
@@ -194,7 +195,14 @@ void Window1::Event_Opening() {
 
     // 5. categories into PopupMenu1                                   (notes)
 
-    // 6.-9. date label, list sort, view flag, appointments file       (appointments)
+    // 6.-9. date label, list sort, view flag, appointments file
+    Label4->setText(privat::aDatum2());
+    ListBox2->setSortDirection(0, 0);
+    Terminkalender::AlleTermineAngezeigt = false;
+    if (privat::Dateitest(Terminkalender::TerminDatei)) {
+        privat::DateiANSI2UTF8(Terminkalender::TerminDatei);
+        Terminkalender::Termine_einlesen();
+    }
 
     // 10.-11. contacts file and list                                  (contacts)
 }
