@@ -72,8 +72,7 @@ QAction* MainMenuBar::addItem(QMenu* menu, const QString& name, const QString& t
 
 void MainMenuBar::addSeparatorItem(QMenu* menu, const QString& name) {
     QAction* s = menu->addSeparator();
-    s->setObjectName(name);
-    s->setText(QStringLiteral("-"));
+    s->setObjectName(name); // no text: the style would draw a separator's text beside the line
 }
 
 void MainMenuBar::Untitled0() {

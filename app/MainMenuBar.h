@@ -1,6 +1,6 @@
 #pragma once
 // The application menu: "Datei", "Anwendungen", "Tools", built in the constructor. Every menu, item
-// and separator carries its layout name as objectName; separators have the text "-". No shortcuts.
+// and separator carries its layout name as objectName. No shortcuts.
 // Window1 connects the items' triggered() to its handlers by item name.
 //   icon(fileName)    the picture from the resources (":/icons/<fileName>"), white transparent;
 //                     fetched once and then shared; a null icon when the image is missing

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "appointments/Terminkalender.h"
+#include "notes/Karteikasten.h"
 #include "platform/Anchor.h"
 #include "platform/Style.h"
 #include "util/privat.h"
@@ -134,16 +135,19 @@ void Window1::switchPage(int k) {
 }
 
 bool Window1::DateiBeenden_Action() {
+    saveShownNote(); // the menu takes no focus from the editor, so no focus loss saved it
     App::instance()->quit(0);
     return true;
 }
 
 bool Window1::DateiRunterfahren_Action() {
+    saveShownNote();
     privat::Shutdown();
     return true;
 }
 
 bool Window1::DateiNeustarten_Action() {
+    saveShownNote();
     privat::Reboot();
     return true;
 }
@@ -193,7 +197,8 @@ void Window1::Event_Opening() {
     // 3.-4. notes root, loose files into "unsortiert"
     prepareNotesRoot();
 
-    // 5. categories into PopupMenu1                                   (notes)
+    // 5. categories into PopupMenu1
+    Karteikasten::Kategorien_anzeigen();
 
     // 6.-9. date label, list sort, view flag, appointments file
     Label4->setText(privat::aDatum2());

@@ -96,6 +96,31 @@ public:
     // ---- notes page (layout: app/NotesPageLayout.cpp, handlers: notes/NotesPage.cpp)
     void createNotesPage();
     void attachNotesHandlers();
+    platform::PopupMenu* PopupMenu1 = nullptr;  // category chooser
+    platform::ListBox* ListBox1 = nullptr;      // entries of the chosen category
+    platform::TextField* TextField2 = nullptr;  // search term
+    platform::PushButton* Button3 = nullptr;    // "Suche"
+    platform::TextArea* TextArea1 = nullptr;    // note editor
+    platform::PushButton* Button1 = nullptr;    // "Neue Kategorie"
+    platform::PushButton* Button2 = nullptr;    // "Neuer Eintrag"
+    platform::PushButton* Button4 = nullptr;    // "Drucken"
+    void PopupMenu1_SelectionChanged(int row);
+    bool PopupMenu1_ContextualMenuItemSelected(const QString& item);
+    bool PopupMenu1_ConstructContextualMenu(QStringList& items, int x, int y);
+    bool ListBox1_CellPressed(int row, int column, int x, int y);
+    bool ListBox1_ConstructContextualMenu(QStringList& items, int x, int y);
+    bool ListBox1_ContextualMenuItemSelected(const QString& item);
+    bool TextField2_KeyDown(const QString& key);
+    void Button3_Pressed();
+    void TextArea1_FocusLost();
+    bool TextArea1_ContextualMenuItemSelected(const QString& item);
+    bool TextArea1_ConstructContextualMenu(QStringList& items, int x, int y);
+    void Button1_Pressed();
+    void Button2_Pressed();
+    void Button4_Pressed();
+    // Saves the editor's text into the note it shows; false (after telling the user) when that failed.
+    // Quit, shutdown and reboot call it first.
+    bool saveShownNote();
     // ---- end notes page
 
     // ---- appointments page (layout: app/AppointmentsPageLayout.cpp, handlers:
@@ -169,6 +194,9 @@ private:
     void registerMenuHandlers();
     void runOpeningEvents();
     void prepareNotesRoot();
+    // notes page helpers (notes/NotesPage.cpp)
+    bool releaseEditor();
+    void listEntries();
 
     static Window1* s_instance;
 };

@@ -1,4 +1,444 @@
-// Handlers of the notes page.
+// Handlers of the notes page: categories, entries, the note editor, search and printing.
+//
+// The editor's note is saved into the note it shows (Karteikasten::gezeigt), never into whatever row
+// is selected at the moment: rows get selected by keyboard, right-click or Qt itself after a removal.
+// Every handler that replaces or empties the editor saves first, and leaves the editor alone when
+// that save failed, so the user's text is never thrown away.
 #include "app/Window1.h"
+#include "notes/EintragHinzufuegen.h"
+#include "notes/EintragUmbenennen.h"
+#include "notes/EintragVerschieben.h"
+#include "notes/Karteikasten.h"
+#include "notes/KategorieHinzufuegen.h"
+#include "notes/KategorieUmbenennen.h"
+#include "platform/Seams.h"
+#include "platform/Style.h"
+#include "util/Globale_Werte.h"
+#include "util/privat.h"
 
-void Window1::attachNotesHandlers() {}
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+const QString kUmbenennen = QStringLiteral("Umbenennen");
+const QString kLoeschen = QString::fromUtf8("Löschen");
+const QString kVerschieben = QStringLiteral("In Kategorie verschieben");
+
+// Remembers which mouse button pressed the entry list last: only the left button opens an entry, a
+// right-click only selects the row for its context menu.
+class PressButtonWatcher : public QObject {
+public:
+    using QObject::QObject;
+    Qt::MouseButton last = Qt::NoButton;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            last = static_cast<QMouseEvent*>(e)->button();
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+// While the category deletion pumps events, the window repaints but takes no input, except in a modal
+// window (the box that shows the delete command) that is open at that moment.
+class InputBlocker : public QObject {
+public:
+    InputBlocker() { qApp->installEventFilter(this); }
+    ~InputBlocker() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Close: {
+            const QWidget* modal = QApplication::activeModalWidget();
+            const auto* w = qobject_cast<QWidget*>(watched);
+            if (modal && w && (w == modal || modal->isAncestorOf(w))) return false;
+            if (e->type() == QEvent::Close) {
+                if (!w || !w->isWindow()) return false;
+                e->ignore();
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void Window1::attachNotesHandlers() {
+    PopupMenu1->onConstructContextualMenu = [this](QStringList& items, int x, int y) {
+        return PopupMenu1_ConstructContextualMenu(items, x, y);
+    };
+    PopupMenu1->onContextualMenuItemSelected = [this](const QString& item) {
+        return PopupMenu1_ContextualMenuItemSelected(item);
+    };
+    connect(PopupMenu1, &platform::PopupMenu::selectionChanged, this, &Window1::PopupMenu1_SelectionChanged);
+
+    auto* watcher = new PressButtonWatcher(ListBox1);
+    ListBox1->viewport()->installEventFilter(watcher);
+    ListBox1->onCellPressed = [this, watcher](int row, int column, int x, int y) {
+        if (watcher->last != Qt::LeftButton) return false;
+        return ListBox1_CellPressed(row, column, x, y);
+    };
+    ListBox1->onConstructContextualMenu = [this](QStringList& items, int x, int y) {
+        return ListBox1_ConstructContextualMenu(items, x, y);
+    };
+    ListBox1->onContextualMenuItemSelected = [this](const QString& item) {
+        return ListBox1_ContextualMenuItemSelected(item);
+    };
+
+    TextField2->onKeyDown = [this](const QString& key) { return TextField2_KeyDown(key); };
+    connect(Button3, &QPushButton::clicked, this, &Window1::Button3_Pressed);
+    connect(TextArea1, &platform::TextArea::focusLost, this, &Window1::TextArea1_FocusLost);
+    TextArea1->onContextualMenuItemSelected = [this](const QString& item) {
+        return TextArea1_ContextualMenuItemSelected(item);
+    };
+    TextArea1->onConstructContextualMenu = [this](QStringList& items, int x, int y) {
+        return TextArea1_ConstructContextualMenu(items, x, y);
+    };
+    connect(Button1, &QPushButton::clicked, this, &Window1::Button1_Pressed);
+    connect(Button2, &QPushButton::clicked, this, &Window1::Button2_Pressed);
+    connect(Button4, &QPushButton::clicked, this, &Window1::Button4_Pressed);
+}
+
+// ---- the shown note
+
+bool Window1::saveShownNote() {
+    // A failed save shows a message box, which takes the focus from the editor: that focus loss must
+    // not start a second save and a second box.
+    static bool saving = false;
+    if (saving || !Karteikasten::gezeigt.aktiv) return !saving;
+    saving = true;
+    const Karteikasten::Sicherung s = Karteikasten::Sichern(Karteikasten::Editortext());
+    if (!s.ok) seams::message(s.meldung);
+    saving = false;
+    return s.ok;
+}
+
+bool Window1::releaseEditor() {
+    if (!saveShownNote()) return false;
+    TextArea1->clear();
+    Karteikasten::Vergessen();
+    return true;
+}
+
+void Window1::listEntries() {
+    const QStringList namen = Karteikasten::Eintraege(Karteikasten::aktuelleKategorie);
+    ListBox1->setUpdatesEnabled(false);
+    ListBox1->removeAllRows();
+    for (const QString& name : namen)
+        ListBox1->addRow(name);
+    ListBox1->setUpdatesEnabled(true);
+}
+
+// ---- categories
+
+void Window1::PopupMenu1_SelectionChanged(int row) {
+    Q_UNUSED(row)
+    // The click on the chooser normally took the focus from the editor already; this covers a choice
+    // made by keyboard or by the program.
+    releaseEditor();
+    if (PopupMenu1->selectedText().isEmpty()) {
+        Karteikasten::aktuelleKategorie.clear();
+        ListBox1->removeAllRows();
+        return;
+    }
+    if (privat::DirCount(Karteikasten::Wurzel()) == 0) return;
+    Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
+    listEntries();
+}
+
+bool Window1::PopupMenu1_ConstructContextualMenu(QStringList& items, int x, int y) {
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    if (PopupMenu1->selectedText().isEmpty()) return false;
+    items << kUmbenennen << kLoeschen;
+    return true;
+}
+
+bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
+    const QString kategorie = PopupMenu1->selectedText();
+    if (kategorie.isEmpty()) return false;
+    if (item == kUmbenennen) {
+        {
+            KategorieUmbenennen dialog(this);
+            dialog.exec();
+        }
+        const QString neu = Globale_Werte::eingabe;
+        if (neu.isEmpty()) return false;
+        const QString alterPfad = Karteikasten::KategoriePfad(kategorie);
+        const QString neuerPfad = Karteikasten::KategoriePfad(neu);
+        seams::message(alterPfad);
+        seams::message(neuerPfad);
+        saveShownNote();
+        // Never onto an existing folder: mv would put the category inside it.
+        if (privat::vdTest(neuerPfad) == QLatin1String("n"))
+            privat::VerzeichnisUmbenennen(alterPfad, neuerPfad);
+    } else if (item == kLoeschen) {
+        if (!Karteikasten::LoeschbareKategorie(kategorie)) return false;
+        saveShownNote();
+        InputBlocker blocker;
+        privat::sVerzeichnisLoeschen(Karteikasten::KategoriePfad(kategorie));
+        // Input that arrived meanwhile waited in the queue; let it arrive now, into the blocker.
+        QCoreApplication::processEvents();
+    } else {
+        return false;
+    }
+    // The chooser is refilled without a choice; the page shows no category until one is chosen.
+    Karteikasten::Kategorien_anzeigen();
+    Karteikasten::aktuelleKategorie.clear();
+    Karteikasten::aktuell.clear();
+    releaseEditor();
+    ListBox1->removeAllRows();
+    return false;
+}
+
+void Window1::Button1_Pressed() {
+    {
+        KategorieHinzufuegen dialog(this);
+        dialog.TextField1->setFocus();
+        dialog.exec();
+    }
+    const QString name = Globale_Werte::eingabe;
+    if (name.isEmpty()) return;
+    if (privat::vdTest(Karteikasten::KategoriePfad(name)) == QLatin1String("v")) {
+        seams::message(QStringLiteral("Diese Kategorie existiert bereits"));
+        return;
+    }
+    releaseEditor();
+    privat::MkDir(Karteikasten::KategoriePfad(name));
+    Karteikasten::aktuelleKategorie.clear();
+    Karteikasten::aktuell.clear();
+    ListBox1->removeAllRows();
+    Karteikasten::Kategorien_anzeigen();
+    int row = PopupMenu1->rowCount() > 0 ? 0 : -1;
+    for (int i = 0; i < PopupMenu1->rowCount(); ++i)
+        if (PopupMenu1->rowText(i) == name) row = i;
+    PopupMenu1->setSelectedRow(row); // chooses the category like a user's choice
+}
+
+// ---- entries
+
+bool Window1::ListBox1_CellPressed(int row, int column, int x, int y) {
+    Q_UNUSED(column)
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    if (!saveShownNote()) return false; // the editor keeps the note it could not save
+    Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
+    Karteikasten::aktuell = ListBox1->cellText(row, 0);
+    Karteikasten::NotizZeigen();
+    TextArea1->setFocus();
+    return false;
+}
+
+bool Window1::ListBox1_ConstructContextualMenu(QStringList& items, int x, int y) {
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    if (ListBox1->selectedText().isEmpty()) return false;
+    items << kUmbenennen << kLoeschen << QStringLiteral("-");
+    if (privat::DirCount(Karteikasten::Wurzel()) >= 2) items << kVerschieben;
+    return true;
+}
+
+bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
+    const int row = ListBox1->selectedRow();
+    if (row < 0) return false;
+    const QString kategorie = Karteikasten::aktuelleKategorie;
+    const QString eintrag = ListBox1->cellText(row, 0);
+    const QString pfad = Karteikasten::EintragPfad(kategorie, eintrag);
+    const bool gezeigt = Karteikasten::gezeigt.aktiv && Karteikasten::gezeigt.kategorie == kategorie &&
+                         Karteikasten::gezeigt.eintrag == eintrag;
+
+    if (item == kUmbenennen) {
+        {
+            EintragUmbenennen dialog(this);
+            dialog.exec();
+        }
+        const QString neu = Globale_Werte::eingabe;
+        if (neu.isEmpty()) return false;
+        ListBox1->setFocus();
+        saveShownNote();
+        if (!privat::DateiUmbenennen(pfad, neu + QStringLiteral(".kkt"))) {
+            seams::message(QStringLiteral("Der Eintrag \"") + eintrag +
+                           QStringLiteral("\" konnte nicht umbenannt werden."));
+            return false;
+        }
+        ListBox1->setCellText(row, 0, neu);
+        if (gezeigt) Karteikasten::gezeigt.eintrag = neu; // the editor's note now lives under the new name
+    } else if (item == kLoeschen) {
+        ListBox1->setFocus();
+        releaseEditor();
+        if (!privat::DateiLoeschen(pfad) && privat::vdTest(pfad) != QLatin1String("n")) {
+            seams::message(QStringLiteral("Der Eintrag \"") + eintrag +
+                           QString::fromUtf8("\" konnte nicht gelöscht werden."));
+            return false;
+        }
+        ListBox1->removeRow(row);
+        ListBox1->setSelectedRow(-1);
+    } else if (item == kVerschieben) {
+        {
+            EintragVerschieben dialog(this);
+            dialog.Label1->setText(eintrag);
+            dialog.exec();
+        }
+        const QString ziel = Globale_Werte::eingabe;
+        if (ziel.isEmpty()) return false;
+        const QString zielPfad = Karteikasten::EintragPfad(ziel, eintrag);
+        if (privat::vdTest(zielPfad) != QLatin1String("n")) {
+            seams::message(QStringLiteral("Der Eintrag \"") + eintrag +
+                           QStringLiteral("\" existiert in der Kategorie \"") + ziel +
+                           QStringLiteral("\" bereits."));
+            return false;
+        }
+        if (releaseEditor()) Karteikasten::aktuell.clear();
+        // A source or target folder that has gone is reported by the move itself.
+        if (!privat::DateiVerschieben(pfad, zielPfad) && privat::vdTest(pfad) != QLatin1String("n"))
+            return false;
+        ListBox1->removeRow(row);
+        ListBox1->setSelectedRow(-1);
+    }
+    return false;
+}
+
+void Window1::Button2_Pressed() {
+    if (PopupMenu1->selectedText().isEmpty()) {
+        seams::message(QString::fromUtf8("Bitte vorher eine Kategorie auswählen"));
+        return;
+    }
+    {
+        EintragHinzufuegen dialog(this);
+        dialog.exec();
+    }
+    const QString name = Globale_Werte::eingabe;
+    if (name.isEmpty()) return;
+    const QString kategorie = Karteikasten::aktuelleKategorie;
+    const QString pfad = Karteikasten::EintragPfad(kategorie, name);
+    const QString existiert =
+        QStringLiteral("Der Eintrag \"") + name + QStringLiteral("\" existiert bereits");
+    if (privat::Dateitest(pfad)) {
+        seams::message(existiert);
+        return;
+    }
+    if (!releaseEditor()) return;
+    switch (Karteikasten::LeereDateiAnlegen(pfad)) {
+    case Karteikasten::Anlage::Existiert:
+        seams::message(existiert);
+        return;
+    case Karteikasten::Anlage::Fehler:
+        seams::message(QStringLiteral("Der Eintrag \"") + name +
+                       QStringLiteral("\" konnte nicht angelegt werden."));
+        return;
+    case Karteikasten::Anlage::Angelegt:
+        break;
+    }
+    Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
+    listEntries();
+    for (int i = ListBox1->rowCount() - 1; i >= 0; --i) {
+        if (ListBox1->cellText(i, 0) == name) {
+            ListBox1->setSelectedRow(i);
+            ListBox1->scrollToItem(ListBox1->item(i, 0));
+            break;
+        }
+    }
+    TextArea1->clear();
+    Karteikasten::Angelegt(kategorie, name);
+    TextArea1->setFocus();
+}
+
+// ---- the note editor
+
+void Window1::TextArea1_FocusLost() {
+    Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
+    saveShownNote();
+    Karteikasten::aktuell = Karteikasten::gezeigt.aktiv ? Karteikasten::gezeigt.eintrag : QString();
+}
+
+bool Window1::TextField2_KeyDown(const QString& key) {
+    if (key == QString(QChar(13)) || key == QString(QChar(3))) {
+        Button3->click();
+        return true;
+    }
+    return false;
+}
+
+void Window1::Button3_Pressed() {
+    Karteikasten::Pos.clear();
+    const QString notiz = Karteikasten::Editortext();
+    const QString begriff = TextField2->text();
+    const qint64 laenge = begriff.size();
+
+    // One edit block: the document lays itself out once, not once per hit.
+    QTextCursor c(TextArea1->document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    QTextCharFormat schwarz;
+    schwarz.setForeground(platform::rgb(0x000000));
+    c.mergeCharFormat(schwarz);
+    const QList<qint64> treffer = Karteikasten::Treffer(notiz, begriff);
+    QTextCharFormat rot;
+    rot.setForeground(platform::rgb(0xFF0000));
+    for (const qint64 p : treffer) {
+        c.setPosition(int(p));
+        c.setPosition(int(p + laenge), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(rot);
+    }
+    c.endEditBlock();
+
+    if (treffer.isEmpty()) {
+        seams::message(QStringLiteral("Suchbegriff nicht gefunden."));
+        TextField2->clear();
+        return;
+    }
+    Karteikasten::Pos = treffer;
+    TextArea1->setSelectionStart(int(notiz.size()));
+    TextArea1->setSelectionStart(int(treffer.first()));
+    TextField2->clear();
+    // No control keeps the focus after a search.
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    setFocus();
+}
+
+bool Window1::TextArea1_ConstructContextualMenu(QStringList& items, int x, int y) {
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    items << QStringLiteral("Ausschneiden") << QStringLiteral("Kopieren") << QString::fromUtf8("Einfügen")
+          << QStringLiteral("-") << QStringLiteral("Alles kopieren");
+    return true;
+}
+
+bool Window1::TextArea1_ContextualMenuItemSelected(const QString& item) {
+    if (item == QLatin1String("Ausschneiden"))
+        TextArea1->cut();
+    else if (item == QLatin1String("Kopieren"))
+        TextArea1->copy();
+    else if (item == QString::fromUtf8("Einfügen"))
+        TextArea1->paste();
+    else if (item == QLatin1String("Alles kopieren"))
+        QGuiApplication::clipboard()->setText(Karteikasten::Editortext());
+    return false;
+}
+
+void Window1::Button4_Pressed() {
+    const QString druckdatei = privat::Pfad() + QStringLiteral("/drucktemp.txt");
+    if (!privat::String2Datei(druckdatei, Karteikasten::Editortext(), false)) {
+        seams::message(QStringLiteral("Die Druckdatei konnte nicht geschrieben werden:\n") + druckdatei);
+        return;
+    }
+    privat::DruckeDatei(druckdatei);
+    (void)privat::DateiLoeschen(druckdatei);
+}

@@ -15,7 +15,14 @@ class PagePanel : public QWidget {
 public:
     explicit PagePanel(QWidget* parent = nullptr, int pageCount = 1);
 
-    [[nodiscard]] QWidget* page(int i) const { return m_pages.value(i); }
+    // A hidden panel gets its resize event only when first shown, so the page is sized here: controls
+    // placed and anchored on it right after the panel's geometry was set see the final size.
+    [[nodiscard]] QWidget* page(int i) const {
+        QWidget* p = m_pages.value(i);
+        if (p && p->size() != size())
+            p->setGeometry(rect());
+        return p;
+    }
     [[nodiscard]] int pageCount() const { return static_cast<int>(m_pages.size()); }
     [[nodiscard]] int value() const { return m_current; }
     void setValue(int i);

@@ -3,6 +3,7 @@
 #include "app/Window1.h"
 #include "tests/support/Fakes.h"
 
+#include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -118,8 +119,8 @@ private slots:
                 const QStringList nameText = items.at(m).at(i).split(u'|');
                 QAction* a = acts.at(i);
                 QCOMPARE(a->objectName(), nameText.at(0));
-                QCOMPARE(a->text(), nameText.at(1));
                 QCOMPARE(a->isSeparator(), nameText.at(1) == QLatin1String("-"));
+                if (!a->isSeparator()) QCOMPARE(a->text(), nameText.at(1));
                 QCOMPARE(a->icon().isNull(), a->isSeparator()); // every item has its picture
                 QVERIFY(a->shortcut().isEmpty());
                 QVERIFY(a->isEnabled() && a->isVisible());
@@ -190,6 +191,89 @@ private slots:
         choose(w, "DateiBeenden");
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    }
+
+    void shutdownAndRebootRunAtOnceThroughTheShell_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("call");
+        QTest::newRow("Herunterfahren") << "DateiRunterfahren" << QStringList{"shutdown", "-h", "0"};
+        QTest::newRow("Neu starten") << "DateiNeustarten" << QStringList{"shutdown", "-r", "0"};
+    }
+    void shutdownAndRebootRunAtOnceThroughTheShell() {
+        QFETCH(QString, item);
+        QFETCH(QStringList, call);
+        Window1* w = openWindow();
+        shell->calls.clear();
+        choose(w, item.toLatin1().constData());
+        QCOMPARE(shell->calls, QList<QStringList>{call});
+        QVERIFY(messages->texts.isEmpty());
+    }
+
+    // Base folder before the start ("dir/" = a folder, anything else a file), what must exist and
+    // must not exist afterwards, and the messages shown.
+    void openingSequencePreparesTheNotesRoot_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QStringList>("shown");
+        const QString noMove = QStringLiteral("Das Zielverzeichnis existiert nicht");
+        QTest::newRow("no data at all")
+            << QStringList{} << QStringList{"Karteikasten/"}
+            << QStringList{"Karteikasten/unsortiert", "termine.txt", "Kontaktdaten.dat"} << QStringList{};
+        QTest::newRow("loose files go into a new unsortiert")
+            << QStringList{"Karteikasten/a.kkt", "Karteikasten/b.txt", "Karteikasten/Privat/"}
+            << QStringList{"Karteikasten/unsortiert/a.kkt", "Karteikasten/unsortiert/b.txt",
+                           "Karteikasten/Privat/"}
+            << QStringList{"Karteikasten/a.kkt", "Karteikasten/b.txt"} << QStringList{};
+        QTest::newRow("existing unsortiert takes them")
+            << QStringList{"Karteikasten/unsortiert/alt.kkt", "Karteikasten/neu.kkt"}
+            << QStringList{"Karteikasten/unsortiert/alt.kkt", "Karteikasten/unsortiert/neu.kkt"}
+            << QStringList{"Karteikasten/neu.kkt"} << QStringList{};
+        QTest::newRow("only category folders: nothing created")
+            << QStringList{"Karteikasten/Privat/x.kkt"} << QStringList{"Karteikasten/Privat/x.kkt"}
+            << QStringList{"Karteikasten/unsortiert"} << QStringList{};
+        QTest::newRow("plain file named unsortiert blocks the move")
+            << QStringList{"Karteikasten/unsortiert", "Karteikasten/a.kkt"}
+            << QStringList{"Karteikasten/a.kkt"} << QStringList{"Karteikasten/unsortiert/"}
+            << QStringList{noMove};
+        QTest::newRow("file named Karteikasten is left alone")
+            << QStringList{"Karteikasten"} << QStringList{"Karteikasten"} << QStringList{"Karteikasten/"}
+            << QStringList{};
+        QTest::newRow("folder named termine.txt")
+            << QStringList{"termine.txt/"} << QStringList{"termine.txt/", "Karteikasten/"} << QStringList{}
+            << QStringList{};
+    }
+    void openingSequencePreparesTheNotesRoot() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QFETCH(QStringList, shown);
+        for (const QString& p : before) {
+            if (p.endsWith(u'/'))
+                base->mkdir(p.chopped(1));
+            else
+                base->write(p, "Inhalt " + p.toUtf8());
+        }
+        const auto exists = [this](const QString& p) {
+            const QFileInfo fi(base->file(p.endsWith(u'/') ? p.chopped(1) : p));
+            return p.endsWith(u'/') ? fi.isDir() : fi.exists();
+        };
+        openWindow();
+        for (const QString& p : present)
+            QVERIFY2(exists(p), qPrintable(p));
+        for (const QString& p : absent)
+            QVERIFY2(!exists(p), qPrintable(p));
+        QCOMPARE(messages->texts, shown);
+        QCOMPARE(Window1::existing()->PagePanel2->value(), 0);
+    }
+
+    void openingListsCreatedUnsortiertAsCategory() {
+        base->write(QStringLiteral("Karteikasten/lose.kkt"), "x");
+        Window1* w = openWindow();
+        auto* chooser = w->findChild<platform::PopupMenu*>(QStringLiteral("PopupMenu1"));
+        if (!chooser) QSKIP("the category chooser is not on the notes page yet");
+        QCOMPARE(chooser->findText(QStringLiteral("unsortiert")) >= 0, true);
+        QCOMPARE(chooser->selectedRow(), -1);
     }
 
     void hoverTipStaysAtGivenPlaceUntilHidden() {

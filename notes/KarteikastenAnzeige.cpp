@@ -1,0 +1,35 @@
+// The card box functions that fill the notes page's controls.
+#include "app/Window1.h"
+#include "notes/Karteikasten.h"
+
+#include <QTextDocument>
+
+namespace Karteikasten {
+
+void Kategorien_anzeigen() {
+    Window1* w = Window1::instance();
+    liste = Kategorien();
+    // Emptied also when no category is left, so a deleted category's row can't stay behind.
+    w->PopupMenu1->removeAllRows();
+    w->PopupMenu1->addRows(liste);
+    w->PopupMenu1->setSelectedRow(-1);
+}
+
+void NotizZeigen() {
+    Window1* w = Window1::instance();
+    w->TextArea1->setPlainText(Laden(aktuelleKategorie, aktuell));
+    // The editor turns CR LF into LF and may change more; "unchanged" is measured against what it shows.
+    Geladen(Editortext());
+    w->TextArea1->setFocus();
+}
+
+QString Editortext() {
+    // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them. Shift+Return
+    // puts a line separator into the editor, which the user means as a line break like any other.
+    QString text = Window1::instance()->TextArea1->document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    return text;
+}
+
+} // namespace Karteikasten
