@@ -100,7 +100,6 @@ private slots:
 
     void startsWithTodayAndEmptyInputs() {
         Window1* w = oeffnen();
-        qDebug() << "DBG" << w->size() << w->clientArea()->size() << w->minimumSizeHint() << w->clientArea()->minimumSizeHint() << w->Kalender1->minimumSizeHint() << w->contentPage(3)->size();
         QCOMPARE(w->Label4->text(), QStringLiteral("10.12.2025"));
         QCOMPARE(w->PopupMenu2->rowCount(), 80);
         QCOMPARE(w->PopupMenu2->rowText(79), QStringLiteral("23:45"));
@@ -176,8 +175,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         Window1* w = oeffnen();
-        qDebug() << "DBG" << w->size() << w->clientArea()->size() << w->contentPage(3)->size() << w->PagePanel2->size()<< w->ListBox2->geometry();
-        auto* control = w->findChild<QWidget*>(name);
+        // Kalender1 has a Label8 of its own: look among the page's and the group box's children only.
+        QWidget* control =
+            w->contentPage(Window1::AppointmentsPage)->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!control) control = w->GroupBox1->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!control)
+            control = w->toolbarPage(Window1::AppointmentsPage)
+                          ->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY(control);
         QCOMPARE(control->geometry(), geometry);
     }
