@@ -2,12 +2,14 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "appointments/Terminkalender.h"
+#include "contacts/Kontakte.h"
 #include "notes/Karteikasten.h"
 #include "platform/Anchor.h"
 #include "platform/Style.h"
 #include "util/privat.h"
 
 #include <QAction>
+#include <QApplication>
 
 using namespace platform;
 
@@ -52,6 +54,10 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent) {
 }
 
 Window1::~Window1() {
+    // Handlers that run while the controls go away (a focus loss saving a note) still reach this
+    // window through instance(): take the focus and the controls down while it is registered.
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
+    delete takeCentralWidget();
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -183,7 +189,7 @@ void Window1::runOpeningEvents() {
 }
 
 void Window1::Dateipfade_festlegen() {
-    // Kontakte::KonDatei = privat::Pfad() + "/Kontaktdaten.dat";      (contacts)
+    Kontakte::KonDatei = privat::Pfad() + QStringLiteral("/Kontaktdaten.dat");
 
     Terminkalender::TerminDatei = privat::Pfad() + QStringLiteral("/termine.txt");
 }
@@ -192,7 +198,8 @@ void Window1::Event_Opening() {
     // 1. data paths
     Dateipfade_festlegen();
 
-    // 2. contacts array: only the placeholder element                (contacts)
+    // 2. contacts array: only the placeholder element
+    Kontakte::Kontakt = {QString()};
 
     // 3.-4. notes root, loose files into "unsortiert"
     prepareNotesRoot();
@@ -209,7 +216,9 @@ void Window1::Event_Opening() {
         Terminkalender::Termine_einlesen();
     }
 
-    // 10.-11. contacts file and list                                  (contacts)
+    // 10.-11. contacts file and list
+    Kontakte::Kontaktdaten_einlesen();
+    Kontakte::Kontaktdaten_in_Listbox_anzeigen();
 }
 
 void Window1::prepareNotesRoot() {

@@ -54,6 +54,22 @@ private slots:
         QCOMPARE(Window1::existing(), nullptr);
     }
 
+    void handlersRunningWhileTheWindowCloses_reachThatWindow() {
+        Window1* w = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* editor = new platform::TextArea(w->contentPage(0));
+        editor->show();
+        editor->setFocus();
+        QVERIFY(editor->hasFocus());
+        const quintptr window = reinterpret_cast<quintptr>(w);
+        quintptr reached = 0;
+        connect(editor, &platform::TextArea::focusLost,
+                [&] { reached = reinterpret_cast<quintptr>(Window1::instance()); });
+        Window1::destroyInstance();
+        QCOMPARE(reached, window);
+        QCOMPARE(Window1::existing(), nullptr); // no second window was built on the way
+    }
+
     void versionsAreIndependent() {
         QCOMPARE(App::version(), QStringLiteral("1.0.0"));
         QCOMPARE(openWindow()->windowTitle(), QStringLiteral("Ordavix 1.3.1"));
