@@ -1,6 +1,7 @@
 #include "app/Window1.h"
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "contacts/Kontakte.h"
 #include "notes/Karteikasten.h"
 #include "platform/Anchor.h"
 #include "platform/Style.h"
@@ -187,7 +188,7 @@ void Window1::runOpeningEvents() {
 }
 
 void Window1::Dateipfade_festlegen() {
-    // Kontakte::KonDatei = privat::Pfad() + "/Kontaktdaten.dat";      (contacts)
+    Kontakte::KonDatei = privat::Pfad() + QStringLiteral("/Kontaktdaten.dat");
 
     // Terminkalender::TerminDatei = privat::Pfad() + "/termine.txt";  (appointments)
 }
@@ -196,7 +197,8 @@ void Window1::Event_Opening() {
     // 1. data paths
     Dateipfade_festlegen();
 
-    // 2. contacts array: only the placeholder element                (contacts)
+    // 2. contacts array: only the placeholder element
+    Kontakte::Kontakt = {QString()};
 
     // 3.-4. notes root, loose files into "unsortiert"
     prepareNotesRoot();
@@ -206,7 +208,9 @@ void Window1::Event_Opening() {
 
     // 6.-9. date label, list sort, view flag, appointments file       (appointments)
 
-    // 10.-11. contacts file and list                                  (contacts)
+    // 10.-11. contacts file and list
+    Kontakte::Kontaktdaten_einlesen();
+    Kontakte::Kontaktdaten_in_Listbox_anzeigen();
 }
 
 void Window1::prepareNotesRoot() {

@@ -36,6 +36,8 @@
 #include <QTimer>
 
 class MainMenuBar;
+class myListBox;
+class myMapView;
 
 class Window1 : public QMainWindow {
     Q_OBJECT
@@ -129,6 +131,53 @@ public:
     // ---- contacts page (layout: app/ContactsPageLayout.cpp, handlers: contacts/ContactsPage.cpp)
     void createContactsPage();
     void attachContactsHandlers();
+    platform::Label *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr,
+                    *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr,
+                    *Label19 = nullptr;
+    myListBox* myListBox1 = nullptr;
+    platform::TextField* TextField5 = nullptr;
+    platform::PushButton* Button10 = nullptr;
+    platform::TextField *TextField6 = nullptr, *TextField7 = nullptr, *TextField8 = nullptr,
+                        *TextField9 = nullptr, *TextField10 = nullptr, *TextField11 = nullptr,
+                        *TextField12 = nullptr, *TextField13 = nullptr, *TextField14 = nullptr;
+    myMapView* myMapView1 = nullptr;
+    platform::PushButton *Button11 = nullptr, *Button15 = nullptr, *Button13 = nullptr,
+                         *Button12 = nullptr, *Button14 = nullptr;
+    // TextField6 .. TextField14, in the order of the fields of a contact record.
+    [[nodiscard]] QList<platform::TextField*> Kontaktfelder() const;
+    bool myListBox1_MouseDown(int x, int y);
+    void TextField5_TextChanged();
+    void TextField5_MouseEnter();
+    void TextField5_MouseExit();
+    void Button10_Pressed();
+    void Button10_MouseEnter();
+    void Button10_MouseExit();
+    bool TextField6_KeyDown(const QString& key);
+    bool TextField7_KeyDown(const QString& key);
+    bool TextField8_KeyDown(const QString& key);
+    bool TextField9_KeyDown(const QString& key);
+    bool TextField10_KeyDown(const QString& key);
+    bool TextField11_KeyDown(const QString& key);
+    bool TextField12_KeyDown(const QString& key);
+    bool TextField13_KeyDown(const QString& key);
+    bool TextField14_KeyDown(const QString& key);
+    void Button11_Pressed();
+    void Button11_MouseEnter();
+    void Button11_MouseExit();
+    void Button12_Pressed();
+    void Button12_MouseEnter();
+    void Button12_MouseExit();
+    void Button13_Pressed();
+    void Button13_MouseEnter();
+    void Button13_MouseExit();
+    void Button14_Pressed();
+    void Button14_MouseEnter();
+    void Button14_MouseExit();
+    void Button15_Pressed();
+    void Button15_MouseEnter();
+    void Button15_MouseExit();
+    // The map display: network test, then the folded town, street and company to myMapView1.
+    void Karte_anzeigen();
     // ---- end contacts page
 
     // ---- packages page (layout: app/PackagesPageLayout.cpp, handlers: packages/PackagesPage.cpp)

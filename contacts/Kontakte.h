@@ -54,6 +54,11 @@ void Sortieren(QStringList& kontakt);
 /// The records among file lines: empty lines are skipped, nothing else is.
 [[nodiscard]] QStringList Datensaetze(const QStringList& zeilen);
 
+inline constexpr char MeldungKomma[] = "Es sind keine Kommas im Eingabefeld erlaubt";
+inline constexpr char MeldungSchreibfehler[] =
+    "Die Kontaktdaten konnten nicht gespeichert werden. Die Datei Kontaktdaten.dat ist unverändert.";
+inline constexpr char MeldungLoeschfehler[] = "Die Datei Kontaktdaten.dat konnte nicht gelöscht werden.";
+
 // ---- map
 
 /// The seven umlaut and "ß" replacements that make an address fit for the map query.
@@ -73,7 +78,8 @@ void Kontaktdaten_einlesen();
 
 /// Refills myListBox1 with one row per record of Kontakt.
 void Kontaktdaten_in_Listbox_anzeigen();
-/// The texts of TextField6 .. TextField14.
+/// The texts of TextField6 .. TextField14; a pasted line break becomes a blank, since it would split
+/// the record in the file.
 [[nodiscard]] QStringList Eingabefelder();
 /// Checks the typed fields; shows the message and answers false when they are incomplete.
 [[nodiscard]] bool Kontaktdaten_gueltig();
@@ -86,5 +92,7 @@ void Kontaktdaten_in_Listbox_anzeigen();
 void Kontaktsuche_anzeigen(const QString& text);
 /// Rewrites the file; on failure shows the message and answers false.
 [[nodiscard]] bool Kontaktdatei_schreiben_melden();
+/// Deletes the file; when it is still there afterwards shows the message and answers false.
+[[nodiscard]] bool Kontaktdatei_loeschen_melden();
 
 } // namespace Kontakte

@@ -1,0 +1,75 @@
+// The parts of Kontakte that read the contact fields or fill the contact list of the main window.
+
+#include "app/Window1.h"
+#include "contacts/Kontakte.h"
+#include "contacts/myListBox.h"
+#include "platform/Seams.h"
+#include "util/privat.h"
+
+#include <QRegularExpression>
+
+namespace Kontakte {
+
+void Kontaktdaten_in_Listbox_anzeigen() {
+    // Always from the array, never depending on the file: a row must show the record it acts on.
+    myListBox* liste = Window1::instance()->myListBox1;
+    liste->setUpdatesEnabled(false);
+    liste->Clear();
+    for (qsizetype i = 1; i < Kontakt.size(); ++i)
+        liste->addRow(Zeilentext(Kontakt.at(i)));
+    liste->setUpdatesEnabled(true);
+}
+
+QStringList Eingabefelder() {
+    static const QRegularExpression zeilenende(QStringLiteral("\\r\\n|\\r|\\n"));
+    QStringList felder;
+    for (const platform::TextField* f : Window1::instance()->Kontaktfelder())
+        felder.append(QString(f->text()).replace(zeilenende, QStringLiteral(" ")));
+    return felder;
+}
+
+bool Kontaktdaten_gueltig() {
+    const QString meldung = Pruefung(Eingabefelder());
+    if (meldung.isEmpty()) return true;
+    seams::message(meldung);
+    return false;
+}
+
+bool Kontaktdaten_doppelt() {
+    const QStringList felder = Eingabefelder();
+    return Doppelt(Kontakt, felder.at(0), felder.at(1), felder.at(2));
+}
+
+bool Kontaktdaten_speichern() {
+    const QStringList vorher = Kontakt;
+    Kontakt.append(Datensatz(Eingabefelder()));
+    Sortieren(Kontakt);
+    if (Kontaktdatei_schreiben_melden()) return true;
+    Kontakt = vorher;
+    return false;
+}
+
+void Kontaktsuche_anzeigen(const QString& text) {
+    if (Kontakt.size() <= 1 || text.trimmed().isEmpty()) return;
+    KontaktSuchergebnisse = Suchtreffer(Kontakt, text);
+    myListBox* liste = Window1::instance()->myListBox1;
+    liste->setUpdatesEnabled(false);
+    liste->Clear();
+    for (qsizetype i = 1; i < KontaktSuchergebnisse.size(); ++i)
+        liste->addRow(Zeilentext(KontaktSuchergebnisse.at(i)));
+    liste->setUpdatesEnabled(true);
+}
+
+bool Kontaktdatei_schreiben_melden() {
+    if (Kontaktdatei_schreiben()) return true;
+    seams::message(QString::fromUtf8(MeldungSchreibfehler));
+    return false;
+}
+
+bool Kontaktdatei_loeschen_melden() {
+    if (privat::DateiLoeschen(KonDatei) || !privat::Dateitest(KonDatei)) return true;
+    seams::message(QString::fromUtf8(MeldungLoeschfehler));
+    return false;
+}
+
+} // namespace Kontakte

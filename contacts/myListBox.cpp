@@ -1,0 +1,62 @@
+#include "contacts/myListBox.h"
+
+#include "util/privat.h"
+
+#include <QPainter>
+#include <QSaveFile>
+
+myListBox::myListBox(QWidget* parent) : platform::ListBox(parent, 1) {
+    // The list paints its own stripes; the window never sees this event.
+    onPaintCellBackground = [this](QPainter& g, int row, int column, const QSize& size) {
+        return Event_PaintCellBackground(g, row, column, size);
+    };
+}
+
+void myListBox::Event_Opening() {
+    setDefaultRowHeight(Zeilenhoehe);
+}
+
+bool myListBox::Event_PaintCellBackground(QPainter& g, int row, int /*column*/, const QSize& size) {
+    const bool gestreift = row % 2 == 0 && AlternateHighlight;
+    g.fillRect(QRect(QPoint(0, 0), size), gestreift ? AlternateRowColor : PrimaryRowColor);
+    return false; // the selection highlight and the text follow
+}
+
+void myListBox::Clear() {
+    removeAllRows();
+}
+
+bool myListBox::Liste2Datei(const QString& path) {
+    QByteArray bytes;
+    for (int i = 0; i < rowCount(); ++i) {
+        bytes += privat::String2Ansi(cellText(i, 0));
+        bytes += '\n';
+    }
+    // Written whole beside the old file and renamed over it, so a failure never leaves half a list.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+void myListBox::Datei2Liste(const QString& path) {
+    if (!privat::Dateitest(path)) return;
+    QString text = privat::Ansi2String(privat::BinDatei2String(path));
+    removeAllRows();
+    if (text.isEmpty()) return;
+    if (text.endsWith(u'\n')) text.chop(1); // the last line end starts no further row
+    for (const QString& z : text.split(u'\n'))
+        addRow(z);
+}
+
+void myListBox::Add(const QString& text) {
+    if (!EintragVorhanden(text)) addRow(text);
+}
+
+bool myListBox::EintragVorhanden(const QString& text) const {
+    for (int i = 0; i < rowCount(); ++i)
+        if (cellText(i, 0) == text) return true;
+    return false;
+}

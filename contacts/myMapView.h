@@ -1,0 +1,26 @@
+#pragma once
+// Web view that shows an address on the map service. Show() builds the request from Ort, Street and
+// Firma, keeps it in url, makes the view visible and loads it; without a town it hides the view.
+// The web engine starts on the first load, never with the program.
+
+#include "platform/WebViewBase.h"
+
+#include <QUrl>
+#include <functional>
+
+class myMapView : public platform::WebViewBase {
+    Q_OBJECT
+public:
+    explicit myMapView(QWidget* parent = nullptr);
+
+    QString Ort;
+    QString Street;
+    QString url;
+    QString Firma;
+
+    void Show();
+    void Clear();
+
+    /// Tests: every load goes to loader instead of the web engine; nullptr restores real loading.
+    static void setLoaderForTests(std::function<void(const QUrl&)> loader);
+};

@@ -1,0 +1,546 @@
+// The contacts page driven through its real widgets: list, search, fields, the four commands and the
+// map. The network test answers through FakeShell and the map view never loads a page.
+
+#include "app/App.h"
+#include "app/Window1.h"
+#include "contacts/Kontakte.h"
+#include "contacts/myListBox.h"
+#include "contacts/myMapView.h"
+#include "tests/support/Fakes.h"
+
+#include <QUrlQuery>
+#include <QtTest>
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+const QByteArray kDrei = "B,,Berg,,Ulm,,,,\nD,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n";
+const QString kOffline = QStringLiteral("ping: dns.google: Name oder Dienst nicht bekannt");
+} // namespace
+
+class TestContactsPage : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private:
+    std::unique_ptr<TempBase> base;
+    std::unique_ptr<FakeShell> shell;
+    std::unique_ptr<MessageRecorder> messages;
+    QList<QUrl> loaded;
+
+    Window1* open(const QByteArray& kontakte = QByteArray()) {
+        if (!kontakte.isNull()) base->write("Kontaktdaten.dat", kontakte);
+        Window1* w = Window1::instance();
+        w->AnwendungenKontakte_Action();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qWarning("window not active");
+        return w;
+    }
+    QStringList rows(Window1* w) const {
+        QStringList r;
+        for (int i = 0; i < w->myListBox1->rowCount(); ++i)
+            r.append(w->myListBox1->cellText(i, 0));
+        return r;
+    }
+    QStringList fields(Window1* w) const {
+        QStringList f;
+        for (const platform::TextField* t : w->Kontaktfelder())
+            f.append(t->text());
+        return f;
+    }
+    void type(Window1* w, const QStringList& texte) {
+        const QList<platform::TextField*> felder = w->Kontaktfelder();
+        for (int i = 0; i < felder.size(); ++i)
+            felder[i]->setText(texte.value(i));
+    }
+    void clickRow(Window1* w, int row) {
+        myListBox* l = w->myListBox1;
+        const QPoint p = l->visualRect(l->model()->index(row, 0)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+    }
+    QByteArray file() const { return base->read("Kontaktdaten.dat"); }
+    int pings() const {
+        int n = 0;
+        for (const QStringList& c : shell->calls)
+            n += c.value(0) == QLatin1String("ping");
+        return n;
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<TempBase>();
+        shell = std::make_unique<FakeShell>();
+        messages = std::make_unique<MessageRecorder>();
+        loaded.clear();
+        myMapView::setLoaderForTests([this](const QUrl& u) { loaded.append(u); });
+    }
+    void cleanup() {
+        Window1::destroyInstance();
+        Kontakte::reset();
+        myMapView::setLoaderForTests(nullptr);
+        messages.reset();
+        shell.reset();
+        base.reset();
+    }
+
+    // ---- start
+
+    void startListsTheFileWithoutSelection() {
+        Window1* w = open(kDrei);
+        QCOMPARE(Kontakte::KonDatei, base->file("Kontaktdaten.dat"));
+        QCOMPARE(rows(w), (QStringList{"B  Berg", "D  Dorn", "F Fritz Fink"}));
+        QCOMPARE(w->myListBox1->selectedRow(), -1);
+        QCOMPARE(w->myListBox1->rowHeight(0), 24);
+        QCOMPARE(fields(w), QStringList(9, QString()));
+        QVERIFY(!w->myMapView1->isHidden());
+        QVERIFY2(!w->myMapView1->hasView(), "the web engine must not start with the program");
+        QCOMPARE(pings(), 0);
+    }
+
+    void startWithoutFileCreatesNothing() {
+        Window1* w = open();
+        QCOMPARE(w->myListBox1->rowCount(), 0);
+        QCOMPARE(Kontakte::Kontakt, QStringList{QString()});
+        QVERIFY(!QFile::exists(base->file("Kontaktdaten.dat")));
+    }
+
+    void stripesFillRowsAndTheAreaBelow() {
+        Window1* w = open("A,,,,,,,,\nB,,,,,,,,\nC,,,,,,,,\n");
+        QWidget* vp = w->myListBox1->viewport();
+        const QImage img = vp->grab().toImage();
+        const int x = vp->width() - 4;
+        const QColor blau(0xED, 0xF3, 0xFE), weiss(0xFF, 0xFF, 0xFF);
+        const QColor erwartet[] = {blau, weiss, blau, weiss, blau}; // rows 3 and 4 hold no contact
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(img.pixelColor(x, r * 24 + 12), erwartet[r]);
+    }
+
+    // ---- showing a contact
+
+    void clickFillsFieldsAndShowsTheMap() {
+        Window1* w = open(kDrei);
+        w->myMapView1->setVisible(false);
+        clickRow(w, 2);
+        QCOMPARE(fields(w), (QStringList{"F", "Fritz", "Fink", "1", "Bonn", "Weg 2", "3", "4", "f@x"}));
+        QCOMPARE(w->myListBox1->selectedRow(), 2);
+        QCOMPARE(pings(), 1);
+        QVERIFY(!w->myMapView1->isHidden());
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(QUrlQuery(loaded.at(0)).queryItemValue("where1", QUrl::FullyDecoded),
+                 QStringLiteral("Bonn F"));
+    }
+
+    void clickWhereNoRowLiesChangesNothing() {
+        Window1* w = open("A,,Berg,,,,,,\n");
+        w->TextField7->setText("getippt");
+        QTest::mouseClick(w->myListBox1->viewport(), Qt::LeftButton, {}, QPoint(20, 24 * 5));
+        QCOMPARE(w->TextField7->text(), QStringLiteral("getippt"));
+        QCOMPARE(pings(), 0);
+        QCOMPARE(w->myListBox1->selectedRow(), -1);
+    }
+
+    void networkDownHidesTheMapButFillsTheFields() {
+        shell->outputs["ping"] = kOffline;
+        Window1* w = open(kDrei);
+        clickRow(w, 0);
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Berg"));
+        QVERIFY(w->myMapView1->isHidden());
+        QVERIFY(loaded.isEmpty());
+        QVERIFY(!w->myMapView1->hasView());
+    }
+
+    void mapGetsFoldedAddressFieldsStayAsStored() {
+        Window1* w = open(QStringLiteral("Bäckerei Kühn,,,48143,Münster,Große Straße 5,,,\n").toUtf8());
+        clickRow(w, 0);
+        QCOMPARE(w->TextField10->text(), QStringLiteral("Münster"));
+        QCOMPARE(w->TextField11->text(), QStringLiteral("Große Straße 5"));
+        QCOMPARE(w->TextField6->text(), QStringLiteral("Bäckerei Kühn"));
+        QCOMPARE(w->myMapView1->Ort, QStringLiteral("Muenster"));
+        QCOMPARE(w->myMapView1->Street, QStringLiteral("Grosse Strasse 5"));
+        QCOMPARE(w->myMapView1->Firma, QStringLiteral("Baeckerei Kuehn"));
+        QCOMPARE(w->myMapView1->url,
+                 QStringLiteral("https://www.bing.com/maps/default.aspx?where1=Muenster Baeckerei Kuehn"));
+    }
+
+    void mapButton_data() {
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<QString>("strasse");
+        QTest::addColumn<QString>("firma");
+        QTest::addColumn<QString>("query"); // null: hidden, nothing loaded
+        QTest::newRow("town only") << "Ulm"
+                                   << ""
+                                   << ""
+                                   << "Ulm";
+        QTest::newRow("town and street") << "München"
+                                         << "Hauptstraße 5"
+                                         << ""
+                                         << "Muenchen Hauptstrasse 5";
+        QTest::newRow("town and company") << "Ulm"
+                                          << "Weg 1"
+                                          << "A&B #1"
+                                          << "Ulm A&B #1";
+        QTest::newRow("no town") << ""
+                                 << "Weg 1"
+                                 << "ACME" << QString();
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << QString();
+    }
+    void mapButton() {
+        QFETCH(QString, ort);
+        QFETCH(QString, strasse);
+        QFETCH(QString, firma);
+        QFETCH(QString, query);
+        Window1* w = open();
+        w->TextField10->setText(ort);
+        w->TextField11->setText(strasse);
+        w->TextField6->setText(firma);
+        QTest::mouseClick(w->Button15, Qt::LeftButton);
+        QCOMPARE(pings(), 1);
+        if (query.isNull()) {
+            QVERIFY(w->myMapView1->isHidden());
+            QCOMPARE(w->myMapView1->url, QString());
+            QVERIFY(loaded.isEmpty());
+            return;
+        }
+        QVERIFY(!w->myMapView1->isHidden());
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(QUrlQuery(loaded.at(0)).queryItemValue("where1", QUrl::FullyDecoded), query);
+        QCOMPARE(loaded.at(0).host(), QString::fromLatin1(Kontakte::KartenHost));
+        QCOMPARE(loaded.at(0).path(), QStringLiteral("/maps/default.aspx"));
+        QCOMPARE(w->TextField10->text(), ort); // the fields are not folded
+    }
+
+    void mapButtonOfflineHidesTheView() {
+        shell->outputs["ping"] = kOffline;
+        Window1* w = open();
+        w->TextField10->setText("Ulm");
+        QTest::mouseClick(w->Button15, Qt::LeftButton);
+        QVERIFY(w->myMapView1->isHidden());
+        QVERIFY(loaded.isEmpty());
+    }
+
+    // ---- search
+
+    void searchListsHitsAndAClickFillsTheHit() {
+        Window1* w = open("ACME,Anna,Berg,,,,,,\nB,,Bo,,,,,,\n,Anna,Zorn,,Ulm,,,,\n");
+        clickRow(w, 1);
+        QTest::keyClicks(w->TextField5, "Anna");
+        QVERIFY(Kontakte::Kontaktsuche);
+        QCOMPARE(rows(w), (QStringList{"ACME Anna Berg", "Anna Zorn"}));
+        QCOMPARE(fields(w), QStringList(9, QString()));
+        QVERIFY(w->myMapView1->isHidden());
+        for (QPushButton* b : {w->Button11, w->Button12, w->Button13, w->Button14})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(w->Button15->isEnabled());
+        clickRow(w, 1);
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Zorn"));
+        QCOMPARE(w->TextField10->text(), QStringLiteral("Ulm"));
+
+        QTest::mouseClick(w->Button10, Qt::LeftButton);
+        QCOMPARE(w->TextField5->text(), QString());
+        QVERIFY(!Kontakte::Kontaktsuche);
+        QCOMPARE(rows(w).size(), 3);
+        QCOMPARE(w->myListBox1->selectedRow(), -1);
+        QCOMPARE(fields(w), QStringList(9, QString()));
+        QVERIFY(w->myMapView1->isHidden());
+        for (QPushButton* b : {w->Button11, w->Button12, w->Button13, w->Button14})
+            QVERIFY(b->isEnabled());
+    }
+
+    void searchTextIsNotTrimmed() {
+        Window1* w = open("ACME,Anna,Berg,,,,,,\n");
+        QTest::keyClicks(w->TextField5, "Berg ");
+        QCOMPARE(w->myListBox1->rowCount(), 0);
+        QCOMPARE(Kontakte::KontaktSuchergebnisse, QStringList{QString()});
+    }
+
+    void blankSearchListsAllAndKeepsTheFields() {
+        Window1* w = open(kDrei);
+        clickRow(w, 0);
+        QTest::keyClicks(w->TextField5, " ");
+        QVERIFY(!Kontakte::Kontaktsuche);
+        QCOMPARE(rows(w).size(), 3);
+        QCOMPARE(w->myListBox1->selectedRow(), -1);
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Berg"));
+        QVERIFY(!w->myMapView1->isHidden());
+    }
+
+    void commandsDoNothingWhileSearching() {
+        Window1* w = open(kDrei);
+        QTest::keyClicks(w->TextField5, "Dorn");
+        clickRow(w, 0);
+        w->TextField8->setText("Neu");
+        for (auto h : {&Window1::Button11_Pressed, &Window1::Button12_Pressed, &Window1::Button13_Pressed,
+                       &Window1::Button14_Pressed})
+            (w->*h)();
+        QCOMPARE(file(), kDrei);
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Neu"));
+        QVERIFY(messages->texts.isEmpty());
+    }
+
+    // ---- navigation
+
+    void enterMovesToTheNextField_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterMovesToTheNextField() {
+        QFETCH(int, key);
+        Window1* w = open();
+        const QList<platform::TextField*> felder = w->Kontaktfelder();
+        type(w, {"a", "b", "c", "d", "e", "f", "g", "h", "i"});
+        felder[0]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), felder[0]);
+        for (int i = 1; i <= 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QCOMPARE(QApplication::focusWidget(), felder[i % 9]);
+        }
+        QCOMPARE(fields(w), (QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i"}));
+    }
+
+    // ---- "Neu"
+
+    void newEmptiesFieldsAndSelection() {
+        Window1* w = open(kDrei);
+        clickRow(w, 1);
+        QTest::mouseClick(w->Button11, Qt::LeftButton);
+        QCOMPARE(w->myListBox1->selectedRow(), -1);
+        QCOMPARE(fields(w), QStringList(9, QString()));
+        QCOMPARE(QApplication::focusWidget(), w->TextField6);
+        QVERIFY(w->myMapView1->isHidden());
+        QCOMPARE(file(), kDrei);
+    }
+
+    // ---- "Hinzufügen"
+
+    void addTakesItsSortedPlace_data() {
+        QTest::addColumn<QString>("firma");
+        QTest::addColumn<int>("row");
+        QTest::newRow("first") << "A" << 0;
+        QTest::newRow("middle") << "C" << 1;
+        QTest::newRow("last") << "E" << 2;
+    }
+    void addTakesItsSortedPlace() {
+        QFETCH(QString, firma);
+        QFETCH(int, row);
+        Window1* w = open("B,,,,,,,,\nD,,,,,,,,\n");
+        clickRow(w, 0);
+        w->myMapView1->setVisible(true);
+        type(w, {firma, "", "", "", "", "", "", "", ""});
+        QTest::mouseClick(w->Button12, Qt::LeftButton);
+        QVERIFY(messages->texts.isEmpty());
+        QCOMPARE(w->myListBox1->cellText(row, 0), firma + "  ");
+        QCOMPARE(w->myListBox1->rowCount(), 3);
+        QCOMPARE(w->myListBox1->selectedRow(), -1);
+        QStringList erwartet{"B,,,,,,,,", "D,,,,,,,,"};
+        erwartet.insert(row, firma + ",,,,,,,,");
+        QCOMPARE(file(), (erwartet.join('\n') + '\n').toUtf8());
+        QCOMPARE(fields(w), QStringList(9, QString()));
+        QCOMPARE(QApplication::focusWidget(), w->TextField6);
+        QVERIFY(!w->myMapView1->isHidden()); // "Hinzufügen" leaves the map alone
+    }
+
+    void addRefusesOnlyAnExactDuplicate() {
+        Window1* w = open(",Anna,Bergmann,,,,,,\n");
+        type(w, {"", "Anna", "Bergmann", "1", "Ulm"});
+        QTest::mouseClick(w->Button12, Qt::LeftButton);
+        QVERIFY(messages->texts.isEmpty());
+        QCOMPARE(file(), QByteArray(",Anna,Bergmann,,,,,,\n"));
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Bergmann"));
+
+        w->TextField8->setText("Berg");
+        QTest::mouseClick(w->Button12, Qt::LeftButton);
+        QCOMPARE(file(), QByteArray(",Anna,Berg,1,Ulm,,,,\n,Anna,Bergmann,,,,,,\n"));
+        QCOMPARE(rows(w), (QStringList{"Anna Berg", "Anna Bergmann"}));
+    }
+
+    void commaRefusalFocusesTheFirstFieldWithAComma() {
+        Window1* w = open();
+        type(w, {"ACME", "", "", "12,3", "Ulm", "", "030,1", "", ""});
+        QTest::mouseClick(w->Button12, Qt::LeftButton);
+        QCOMPARE(messages->texts, QStringList{"Es sind keine Kommas im Eingabefeld erlaubt"});
+        QCOMPARE(QApplication::focusWidget(), w->TextField9);
+        QCOMPARE(w->TextField9->text(), QStringLiteral("12,3"));
+        QCOMPARE(w->TextField12->text(), QStringLiteral("030,1"));
+        QVERIFY(!QFile::exists(base->file("Kontaktdaten.dat")));
+    }
+
+    void incompleteFieldsShowTheMessage() {
+        Window1* w = open();
+        type(w, {"", "Anna"});
+        QTest::mouseClick(w->Button12, Qt::LeftButton);
+        QCOMPARE(messages->texts, QStringList{"Es wurde nur der Vorname eingegeben."});
+        QCOMPARE(w->TextField7->text(), QStringLiteral("Anna"));
+        QVERIFY(!QFile::exists(base->file("Kontaktdaten.dat")));
+    }
+
+    void pastedLineBreakCannotSplitARecord() {
+        Window1* w = open();
+        type(w, {"ACME", "", "", "", "", "Weg 1\nHof 2"});
+        w->TextField10->setText("Ulm");
+        QTest::mouseClick(w->Button12, Qt::LeftButton);
+        QCOMPARE(file(), QByteArray("ACME,,,,Ulm,Weg 1 Hof 2,,,\n"));
+    }
+
+    void failedWriteKeepsEverythingAsItWas() {
+        Window1* w = open(kDrei);
+        base->write("belegt", "x");
+        Kontakte::KonDatei = base->file("belegt/Kontaktdaten.dat");
+        type(w, {"A", "", "", "", "", "", "", "", ""});
+        QTest::mouseClick(w->Button12, Qt::LeftButton);
+        QCOMPARE(messages->texts.size(), 1);
+        QVERIFY(messages->texts.at(0).startsWith("Die Kontaktdaten konnten nicht gespeichert werden"));
+        QCOMPARE(Kontakte::Kontakt.size(), 4);
+        QCOMPARE(rows(w).size(), 3);
+        QCOMPARE(w->TextField6->text(), QStringLiteral("A"));
+
+        clickRow(w, 1);
+        w->TextField8->setText("Neu");
+        QTest::mouseClick(w->Button13, Qt::LeftButton);
+        QCOMPARE(Kontakte::Kontakt.at(2), QStringLiteral("D,,Dorn,,,,,,"));
+        QCOMPARE(w->myListBox1->selectedRow(), 1);
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Neu"));
+
+        QTest::mouseClick(w->Button14, Qt::LeftButton);
+        QCOMPARE(Kontakte::Kontakt.size(), 4);
+        QCOMPARE(rows(w).size(), 3);
+        QCOMPARE(messages->texts.size(), 3);
+        QCOMPARE(file(), kDrei);
+    }
+
+    // ---- "Ändern"
+
+    void changeReplacesTheSelectedContact_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("danach");
+        QTest::newRow("first") << 0
+                               << QByteArray(
+                                      "D,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Berg,,Ulm,,,,\n");
+        QTest::newRow("middle")
+            << 1 << QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Dorn,,,,,,\n");
+        QTest::newRow("last") << 2
+                              << QByteArray(
+                                     "B,,Berg,,Ulm,,,,\nD,,Dorn,,,,,,\nX,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n");
+    }
+    void changeReplacesTheSelectedContact() {
+        QFETCH(int, row);
+        QFETCH(QByteArray, danach);
+        Window1* w = open(kDrei);
+        clickRow(w, row);
+        w->TextField6->setText("X");
+        QTest::mouseClick(w->Button13, Qt::LeftButton);
+        QCOMPARE(file(), danach);
+        QCOMPARE(w->myListBox1->rowCount(), 3);
+        QCOMPARE(w->myListBox1->cellText(2, 0).left(1), QStringLiteral("X"));
+        QCOMPARE(w->myListBox1->selectedRow(), -1);
+        QCOMPARE(fields(w), QStringList(9, QString()));
+        QVERIFY(w->myMapView1->isHidden());
+    }
+
+    void changeWithoutSelectionDoesNothing() {
+        Window1* w = open(kDrei);
+        clickRow(w, 0);
+        QTest::mouseClick(w->Button11, Qt::LeftButton);
+        type(w, {"X", "", "Y"});
+        QTest::mouseClick(w->Button13, Qt::LeftButton);
+        QCOMPARE(file(), kDrei);
+        QCOMPARE(w->TextField6->text(), QStringLiteral("X"));
+    }
+
+    void keyboardSelectionActsOnThatRow() {
+        Window1* w = open(kDrei);
+        clickRow(w, 0);
+        QTest::keyClick(w->myListBox1, Qt::Key_Down);
+        QCOMPARE(w->myListBox1->selectedRow(), 1);
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Berg")); // moving the selection fills nothing
+        QTest::mouseClick(w->Button14, Qt::LeftButton);
+        QCOMPARE(file(), QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n"));
+    }
+
+    void severalSelectedRowsActOnTheLowest() {
+        Window1* w = open(kDrei);
+        w->myListBox1->setRowSelected(2, true);
+        w->myListBox1->setRowSelected(1, true);
+        QTest::mouseClick(w->Button14, Qt::LeftButton);
+        QCOMPARE(file(), QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n"));
+    }
+
+    // ---- "Löschen"
+
+    void deleteRemovesTheSelectedContact_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("danach");
+        QTest::newRow("first") << 0 << QByteArray("D,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n");
+        QTest::newRow("middle") << 1 << QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n");
+        QTest::newRow("last") << 2 << QByteArray("B,,Berg,,Ulm,,,,\nD,,Dorn,,,,,,\n");
+    }
+    void deleteRemovesTheSelectedContact() {
+        QFETCH(int, row);
+        QFETCH(QByteArray, danach);
+        Window1* w = open(kDrei);
+        clickRow(w, row);
+        w->TextField8->setText("bearbeitet"); // the fields are not consulted
+        QTest::mouseClick(w->Button14, Qt::LeftButton);
+        QCOMPARE(file(), danach);
+        QCOMPARE(w->myListBox1->rowCount(), 2);
+        QCOMPARE(w->myListBox1->selectedRow(), -1);
+        QCOMPARE(fields(w), QStringList(9, QString()));
+        QCOMPARE(QApplication::focusWidget(), w->TextField6);
+        QVERIFY(w->myMapView1->isHidden());
+    }
+
+    void deletingTheOnlyContactRemovesTheFileAndAddRecreatesIt() {
+        Window1* w = open("A,,Berg,,Ulm,,,,\n");
+        clickRow(w, 0);
+        QTest::mouseClick(w->Button14, Qt::LeftButton);
+        QVERIFY(!QFile::exists(base->file("Kontaktdaten.dat")));
+        QCOMPARE(Kontakte::Kontakt, QStringList{QString()});
+        QCOMPARE(w->myListBox1->rowCount(), 0);
+        QVERIFY(!w->myMapView1->isHidden());
+
+        type(w, {"", "", "Neu"});
+        QTest::mouseClick(w->Button12, Qt::LeftButton);
+        QCOMPARE(file(), QByteArray(",,Neu,,,,,,\n"));
+        QCOMPARE(rows(w), QStringList{" Neu"});
+    }
+
+    // ---- hover tips
+
+    void hoverTips_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("search field") << "TextField5"
+                                      << "Nach Firma, Name oder Nachname suchen";
+        QTest::newRow("X") << "Button10"
+                           << "Suche beenden";
+        QTest::newRow("Neu") << "Button11"
+                             << "Löscht alle Eingabefelder";
+        QTest::newRow("Hinzufügen") << "Button12"
+                                    << "Fügt den Datensatz hinzu";
+        QTest::newRow("Ändern") << "Button13"
+                                << "Speichert den geänderten Datensatz";
+        QTest::newRow("Löschen") << "Button14"
+                                 << "Löscht den aktuellen Datensatz";
+        QTest::newRow("Karte") << "Button15"
+                               << "Direktsuche einer Adresse / Firma";
+    }
+    void hoverTips() {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        Window1* w = open();
+        QWidget* c = w->findChild<QWidget*>(control);
+        QVERIFY(c);
+        QVERIFY(QMetaObject::invokeMethod(c, "mouseEnter"));
+        QCOMPARE(App::instance()->tipText(), tip);
+        QVERIFY(App::instance()->isTipShown());
+        QVERIFY(QMetaObject::invokeMethod(c, "mouseExit"));
+        QVERIFY(!App::instance()->isTipShown());
+    }
+};
+
+QTEST_MAIN(TestContactsPage)
+#include "tst_contactspage.moc"
