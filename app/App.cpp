@@ -28,6 +28,7 @@ void App::showTip(const QString& text, int x, int y, bool autoHide) {
         m_tip->setObjectName(QStringLiteral("HoverTip"));
         m_tip->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         m_tip->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_tip->setAttribute(Qt::WA_QuitOnClose, false); // closing the main window still ends the program
         m_tip->setTextFormat(Qt::PlainText);
         m_tip->setForegroundRole(QPalette::ToolTipText);
         m_tip->setBackgroundRole(QPalette::ToolTipBase);

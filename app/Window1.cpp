@@ -1,6 +1,7 @@
 #include "app/Window1.h"
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "appointments/Terminkalender.h"
 #include "contacts/Kontakte.h"
 #include "notes/Karteikasten.h"
 #include "platform/Anchor.h"
@@ -190,7 +191,7 @@ void Window1::runOpeningEvents() {
 void Window1::Dateipfade_festlegen() {
     Kontakte::KonDatei = privat::Pfad() + QStringLiteral("/Kontaktdaten.dat");
 
-    // Terminkalender::TerminDatei = privat::Pfad() + "/termine.txt";  (appointments)
+    Terminkalender::TerminDatei = privat::Pfad() + QStringLiteral("/termine.txt");
 }
 
 void Window1::Event_Opening() {
@@ -206,7 +207,14 @@ void Window1::Event_Opening() {
     // 5. categories into PopupMenu1
     Karteikasten::Kategorien_anzeigen();
 
-    // 6.-9. date label, list sort, view flag, appointments file       (appointments)
+    // 6.-9. date label, list sort, view flag, appointments file
+    Label4->setText(privat::aDatum2());
+    ListBox2->setSortDirection(0, 0);
+    Terminkalender::AlleTermineAngezeigt = false;
+    if (privat::Dateitest(Terminkalender::TerminDatei)) {
+        privat::DateiANSI2UTF8(Terminkalender::TerminDatei);
+        Terminkalender::Termine_einlesen();
+    }
 
     // 10.-11. contacts file and list
     Kontakte::Kontaktdaten_einlesen();

@@ -36,6 +36,9 @@
 #include <QTimer>
 
 class MainMenuBar;
+class Kalender;
+class myTextPrinter;
+class QPainter;
 class myListBox;
 class myMapView;
 
@@ -126,6 +129,53 @@ public:
     // appointments/AppointmentsPage.cpp)
     void createAppointmentsPage();
     void attachAppointmentsHandlers();
+    Kalender* Kalender1 = nullptr;
+    platform::Label* Label4 = nullptr;
+    platform::PopupMenu* PopupMenu2 = nullptr;
+    platform::TextField* TextField3 = nullptr;
+    platform::Separator* Separator2 = nullptr;
+    platform::ListBox* ListBox2 = nullptr;
+    platform::Rectangle* Rectangle1 = nullptr;
+    platform::Rectangle* Rectangle2 = nullptr;
+    platform::Label* Label5 = nullptr;
+    platform::Label* Label6 = nullptr;
+    platform::Label* Label7 = nullptr;
+    platform::Rectangle* Rectangle3 = nullptr;
+    platform::GroupBox* GroupBox1 = nullptr;
+    platform::TextField* TextField4 = nullptr;
+    platform::SegmentedButton* SegmentedButton1 = nullptr;
+    platform::PushButton* Button8 = nullptr;
+    platform::PushButton* Button9 = nullptr;
+    platform::ProgressWheel* ProgressWheel1 = nullptr;
+    platform::Label* Label9 = nullptr;
+    platform::Label* Label8 = nullptr;
+    myTextPrinter* myTextPrinter1 = nullptr;
+    platform::Label* Label3 = nullptr;
+    platform::PopupMenu* PopupMenu3 = nullptr;
+    platform::PushButton* Button5 = nullptr;
+    platform::PushButton* Button6 = nullptr;
+    platform::PushButton* Button7 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+    void Kalender1_Click();
+    bool TextField3_KeyDown(const QString& key);
+    void Button5_Pressed();
+    void Button6_Pressed();
+    void Button6_MouseEnter();
+    void Button6_MouseExit();
+    void Button7_Pressed();
+    void ListBox2_Opening();
+    void ListBox2_SelectionChanged();
+    bool ListBox2_MouseDown(int x, int y);
+    bool ListBox2_PaintCellBackground(QPainter& g, int row, int column, const QSize& size);
+    void PopupMenu3_SelectionChanged(int row);
+    bool TextField4_KeyDown(const QString& key);
+    void SegmentedButton1_Pressed(int segment);
+    void Button8_Pressed();
+    void Button9_Pressed();
+    void Timer1_Action();
+    void Timer2_Action();
     // ---- end appointments page
 
     // ---- contacts page (layout: app/ContactsPageLayout.cpp, handlers: contacts/ContactsPage.cpp)

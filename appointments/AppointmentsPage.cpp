@@ -1,4 +1,259 @@
-// Handlers of the appointments page.
+// The appointments page's handlers: adding and deleting, the view filter, the list's check boxes and
+// colours, and the two reminders. Also the module functions that fill ListBox2.
+#include "app/App.h"
 #include "app/Window1.h"
+#include "appointments/Terminkalender.h"
+#include "appointments/ZeitpunktFenster.h"
+#include "calendar/Kalender.h"
+#include "platform/Seams.h"
+#include "platform/Style.h"
+#include "util/privat.h"
 
-void Window1::attachAppointmentsHandlers() {}
+#include <QPainter>
+
+using namespace Terminkalender;
+
+namespace {
+const QString kVergangenheit = QStringLiteral("Der Termin liegt in der Vergangenheit");
+const QString kErinnerungLaeuft =
+    QStringLiteral("Eine Zeitpunkt-Erinnerung läuft noch. Diese muss vorher abgebrochen werden.");
+const QString kLoeschenTipp = QStringLiteral("Löschen nur möglich, wenn alle Termine angezeigt werden");
+
+bool istEingabetaste(const QString& key) {
+    return key == QChar(13) || key == QChar(3);
+}
+
+// Writes the changed lines; on failure the lines go back to what the file still holds and the user is told.
+bool speichernOderZuruecknehmen(const QStringList& vorher) {
+    if (Termine_speichern()) return true;
+    Termine = vorher;
+    seams::message(QStringLiteral("Die Termine konnten nicht gespeichert werden:\n") + TerminDatei);
+    return false;
+}
+} // namespace
+
+// ---- module functions that fill the list
+
+void Terminkalender::Termine_einlesen() {
+    if (!privat::Dateitest(TerminDatei)) return;
+    privat::Datei2StringArray(TerminDatei, Termine);
+    AlleTermineAnzeigen();
+}
+
+void Terminkalender::AlleTermineAnzeigen() {
+    platform::ListBox* liste = Window1::instance()->ListBox2;
+    liste->setUpdatesEnabled(false);
+    liste->removeAllRows();
+    for (const QString& zeile : std::as_const(Termine))
+        liste->addRow(Zeilentext(zeile));
+    liste->setUpdatesEnabled(true);
+    AlleTermineAngezeigt = true;
+}
+
+// ---- adding and deleting
+
+void Window1::Kalender1_Click() {
+    Label4->setText(Kalender1->tmj);
+}
+
+bool Window1::TextField3_KeyDown(const QString& key) {
+    if (!istEingabetaste(key)) return false;
+    Button5->click();
+    return true;
+}
+
+void Window1::Button5_Pressed() {
+    const QString datum = Label4->text();
+    const QString zeit = PopupMenu2->selectedText();
+    const QString text = TextField3->text();
+    switch (PruefeNeuenTermin(datum, zeit, text, seams::now())) {
+    case Pruefung::LeererText:
+        return;
+    case Pruefung::Vergangenheit:
+        seams::message(kVergangenheit);
+        Label4->setText(privat::aDatum2());
+        PopupMenu2->setSelectedRow(-1);
+        TextField3->clear();
+        return;
+    case Pruefung::Gut:
+        break;
+    }
+    const QStringList vorher = Termine;
+    Termine.append(NeueZeile(datum, zeit, text));
+    Termine_sortieren();
+    // A failed write keeps the inputs, so the typed text is not lost and can be added again.
+    if (!speichernOderZuruecknehmen(vorher)) return;
+    AlleTermineAnzeigen();
+    Label4->setText(privat::aDatum2());
+    PopupMenu2->setSelectedRow(0);
+    TextField3->clear();
+}
+
+void Window1::Button6_Pressed() {
+    QStringList zeilentexte;
+    QList<bool> markiert;
+    for (int r = 0; r < ListBox2->rowCount(); ++r) {
+        zeilentexte.append(ListBox2->cellText(r, 0));
+        markiert.append(ListBox2->cellCheck(r, 0));
+    }
+    const bool alleMitKaestchen =
+        AlleTermineAngezeigt && ListBox2->columnType(0) == platform::ListBox::ColumnType::CheckBox;
+    const QList<qsizetype> weg = MarkierteTermine(Termine, zeilentexte, markiert, alleMitKaestchen);
+    if (weg.isEmpty()) return;
+    const QStringList vorher = Termine;
+    entfernen(Termine, weg);
+    if (!speichernOderZuruecknehmen(vorher)) return;
+    AlleTermineAnzeigen();
+}
+
+void Window1::Button6_MouseEnter() {
+    App::instance()->showTipAtMouse(kLoeschenTipp);
+}
+
+void Window1::Button6_MouseExit() {
+    App::instance()->hideTip();
+}
+
+void Window1::Button7_Pressed() {
+    const QList<qsizetype> weg = VergangeneTermine(Termine, seams::now().date());
+    if (weg.isEmpty()) return;
+    const QStringList vorher = Termine;
+    entfernen(Termine, weg);
+    if (!speichernOderZuruecknehmen(vorher)) return;
+    AlleTermineAnzeigen();
+}
+
+// ---- the list and the view filter
+
+void Window1::ListBox2_Opening() {
+    ListBox2->setColumnType(0, platform::ListBox::ColumnType::CheckBox);
+}
+
+void Window1::ListBox2_SelectionChanged() {
+    // Appointments are marked by their check boxes only; no row stays selected.
+    if (ListBox2->selectedRow() >= 0) ListBox2->setSelectedRow(-1);
+}
+
+bool Window1::ListBox2_MouseDown(int x, int y) {
+    const int row = ListBox2->rowFromXY(x, y);
+    if (row >= 0) ListBox2->setCellCheck(row, 0, !ListBox2->cellCheck(row, 0));
+    return false;
+}
+
+bool Window1::ListBox2_PaintCellBackground(QPainter& g, int row, int /*column*/, const QSize& size) {
+    if (!AlleTermineAngezeigt || row >= Termine.size() || row >= ListBox2->rowCount()) return false;
+    const QString datum = ListBox2->cellText(row, 0).trimmed().left(10);
+    QColor farbe;
+    switch (Lage(datum, seams::now().date())) {
+    case Zeitlage::Vergangen:
+        farbe = platform::rgb(0x80FFFF);
+        break;
+    case Zeitlage::Heute:
+        farbe = platform::rgb(0xFFFFFF);
+        break;
+    case Zeitlage::Zukunft:
+        farbe = platform::rgb(0xFFFF80);
+        break;
+    }
+    g.fillRect(QRect(QPoint(0, 0), size), farbe);
+    return true;
+}
+
+void Window1::PopupMenu3_SelectionChanged(int row) {
+    const Ansicht ansicht = AnsichtAusText(PopupMenu3->rowText(row));
+    if (ansicht == Ansicht::Unbekannt) return;
+    ListBox2->setColumnType(0, ansicht == Ansicht::Alle ? platform::ListBox::ColumnType::CheckBox
+                                                        : platform::ListBox::ColumnType::Text);
+    if (ansicht == Ansicht::Alle) {
+        AlleTermineAnzeigen();
+        Button6->setEnabled(true);
+        Button7->setEnabled(true);
+        return;
+    }
+    Button6->setEnabled(false);
+    Button7->setEnabled(false);
+    AlleTermineAngezeigt = false;
+    ListBox2->setUpdatesEnabled(false);
+    ListBox2->removeAllRows();
+    for (qsizetype i : Auswahl(Termine, ansicht, seams::now().date()))
+        ListBox2->addRow(Zeilentext(Termine.at(i)));
+    ListBox2->setUpdatesEnabled(true);
+}
+
+// ---- reminders
+
+bool Window1::TextField4_KeyDown(const QString& key) {
+    if (!istEingabetaste(key)) return false;
+    Button8->click();
+    return true;
+}
+
+void Window1::Button8_Pressed() {
+    Timer1->setSingleShot(false);
+    Timer1->start();
+    ProgressWheel1->show();
+}
+
+void Window1::Timer1_Action() {
+    // One reminder window at a time; while it is open the ticks wait.
+    if (ZeitpunktFenster::offen()) return;
+    if (!ErinnerungFaellig(TextField4->text(), seams::now().time())) return;
+    ProgressWheel1->hide();
+    ZeitpunktFenster::zeigen(this);
+}
+
+void Window1::SegmentedButton1_Pressed(int segment) {
+    if (!TextField4->isEmptyInput()) {
+        seams::message(kErinnerungLaeuft);
+        return;
+    }
+    const qint64 minuten = MinutenFuerSegment(segment);
+    if (minuten < 0) return;
+    weckzeit = minuten;
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(static_cast<int>(weckzeit * 60000));
+    Timer2->start();
+    ProgressWheel1->show();
+}
+
+void Window1::Timer2_Action() {
+    ProgressWheel1->hide();
+    Timer2->stop();
+    SegmentedButton1->setSelectedSegment(-1);
+    // When a reminder window is already open, this reminder is shown by it; never a second window.
+    if (!ZeitpunktFenster::offen()) ZeitpunktFenster::zeigen(this);
+}
+
+void Window1::Button9_Pressed() {
+    Timer1->stop();
+    ProgressWheel1->hide();
+    TextField4->clear();
+    Timer2->stop();
+}
+
+// ---- wiring, after every control has its initial values
+
+void Window1::attachAppointmentsHandlers() {
+    connect(Kalender1, &Kalender::Click, this, &Window1::Kalender1_Click);
+    TextField3->onKeyDown = [this](const QString& key) { return TextField3_KeyDown(key); };
+    connect(ListBox2, &platform::ListBox::rowSelectionChanged, this, &Window1::ListBox2_SelectionChanged);
+    ListBox2->onPaintCellBackground = [this](QPainter& g, int row, int column, const QSize& size) {
+        return ListBox2_PaintCellBackground(g, row, column, size);
+    };
+    // The mouse-down handler toggles the boxes itself, on a press anywhere on the row.
+    ListBox2->setCheckBoxesToggleByClick(false);
+    ListBox2->onMouseDown = [this](int x, int y) { return ListBox2_MouseDown(x, y); };
+    ListBox2->onOpening = [this] { ListBox2_Opening(); };
+    TextField4->onKeyDown = [this](const QString& key) { return TextField4_KeyDown(key); };
+    connect(SegmentedButton1, &platform::SegmentedButton::pressed, this, &Window1::SegmentedButton1_Pressed);
+    connect(Button8, &QPushButton::clicked, this, &Window1::Button8_Pressed);
+    connect(Button9, &QPushButton::clicked, this, &Window1::Button9_Pressed);
+    connect(PopupMenu3, &platform::PopupMenu::selectionChanged, this, &Window1::PopupMenu3_SelectionChanged);
+    connect(Button5, &QPushButton::clicked, this, &Window1::Button5_Pressed);
+    connect(Button6, &QPushButton::clicked, this, &Window1::Button6_Pressed);
+    connect(Button6, &platform::PushButton::mouseEnter, this, &Window1::Button6_MouseEnter);
+    connect(Button6, &platform::PushButton::mouseExit, this, &Window1::Button6_MouseExit);
+    connect(Button7, &QPushButton::clicked, this, &Window1::Button7_Pressed);
+    connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
+    connect(Timer2, &QTimer::timeout, this, &Window1::Timer2_Action);
+}

@@ -11,7 +11,17 @@ using namespace testsupport;
 namespace {
 // A control's rectangle in the window's client coordinates.
 QRect clientRect(Window1* w, const QString& name) {
-    QWidget* c = w->findChild<QWidget*>(name);
+    // The calendar has a Label8 of its own; the window's control is the one outside it.
+    QWidget* c = nullptr;
+    for (QWidget* candidate : w->findChildren<QWidget*>(name)) {
+        bool inCalendar = false;
+        for (QWidget* p = candidate->parentWidget(); p && p != w; p = p->parentWidget())
+            inCalendar = inCalendar || p->inherits("Kalender");
+        if (!inCalendar) {
+            c = candidate;
+            break;
+        }
+    }
     if (!c) return QRect();
     return QRect(c->mapTo(w->clientArea(), QPoint(0, 0)), c->size());
 }

@@ -1,0 +1,577 @@
+// The appointments page in the real window: loading, adding, the view filter, deleting, the row
+// colours and both reminders, with a fixed clock (Wednesday 10.12.2025 14:30:45).
+#include "app/Window1.h"
+#include "appointments/Terminkalender.h"
+#include "appointments/ZeitpunktFenster.h"
+#include "appointments/myTextPrinter.h"
+#include "calendar/Kalender.h"
+#include "contacts/Kontakte.h"
+#include "notes/Karteikasten.h"
+#include "packages/Paketmanager.h"
+#include "tests/support/Fakes.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+#include <memory>
+
+using namespace testsupport;
+using platform::ListBox;
+
+namespace {
+const QDateTime kJetzt(QDate(2025, 12, 10), QTime(14, 30, 45));
+
+QByteArray datei(const QStringList& lines) {
+    QByteArray b;
+    for (const QString& l : lines)
+        b += l.toUtf8() + '\n';
+    return b;
+}
+
+QStringList zeilen(const ListBox* list) {
+    QStringList rows;
+    for (int r = 0; r < list->rowCount(); ++r)
+        rows << list->cellText(r, 0);
+    return rows;
+}
+
+int offeneErinnerungen() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<ZeitpunktFenster*>(w) && w->isVisible()) ++n;
+    return n;
+}
+} // namespace
+
+class TestAppointmentsPage : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private:
+    std::unique_ptr<TempBase> base;
+    std::unique_ptr<FakeShell> shell;
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<FixedClock> clock;
+
+    Window1* oeffnen(const QStringList& termine = {}) {
+        if (!termine.isEmpty()) base->write("termine.txt", datei(termine));
+        Window1* w = Window1::instance();
+        w->switchPage(Window1::AppointmentsPage);
+        return w;
+    }
+    QByteArray termineDatei() const { return base->read("termine.txt"); }
+
+    // A press on row r, as the user makes it.
+    static void klickeZeile(Window1* w, int r) {
+        const QRect cell = w->ListBox2->visualItemRect(w->ListBox2->item(r, 0));
+        QTest::mouseClick(w->ListBox2->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    static QColor zeilenfarbe(Window1* w, int row) {
+        QImage bild(40, 30, QImage::Format_RGB32);
+        bild.fill(Qt::black);
+        QPainter g(&bild);
+        if (!w->ListBox2_PaintCellBackground(g, row, 0, bild.size())) return QColor();
+        g.end();
+        return bild.pixelColor(5, 5);
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<TempBase>();
+        shell = std::make_unique<FakeShell>();
+        messages = std::make_unique<MessageRecorder>();
+        clock = std::make_unique<FixedClock>(kJetzt);
+    }
+    void cleanup() {
+        Window1::destroyInstance();
+        Terminkalender::reset();
+        Kontakte::reset();
+        Karteikasten::reset();
+        Paketmanager::reset();
+        clock.reset();
+        messages.reset();
+        shell.reset();
+        base.reset();
+    }
+
+    // ---- start
+
+    void startsWithTodayAndEmptyInputs() {
+        Window1* w = oeffnen();
+        QCOMPARE(w->Label4->text(), QStringLiteral("10.12.2025"));
+        QCOMPARE(w->PopupMenu2->rowCount(), 80);
+        QCOMPARE(w->PopupMenu2->rowText(79), QStringLiteral("23:45"));
+        QCOMPARE(w->PopupMenu2->selectedText(), QStringLiteral("04:00"));
+        QCOMPARE(w->PopupMenu3->selectedText(), QStringLiteral("Alle"));
+        QVERIFY(w->Button6->isEnabled());
+        QVERIFY(w->Button7->isEnabled());
+        QVERIFY(w->ProgressWheel1->isHidden());
+        QCOMPARE(w->SegmentedButton1->selectedSegment(), -1);
+        QCOMPARE(w->SegmentedButton1->segmentCount(), 6);
+        QVERIFY(w->TextField3->text().isEmpty());
+        QVERIFY(w->TextField4->isEmptyInput());
+        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(w->Timer1->interval(), 100);
+        QVERIFY(!w->Timer2->isActive());
+        QCOMPARE(w->ListBox2->columnType(0), ListBox::ColumnType::CheckBox);
+        QCOMPARE(w->ListBox2->rowCount(), 0);
+        QVERIFY(w->Kalender1->tmj.isEmpty());
+        QVERIFY(!w->myTextPrinter1->hasView());
+        QVERIFY(!Terminkalender::AlleTermineAngezeigt);
+        QCOMPARE(Terminkalender::TerminDatei, base->file("termine.txt"));
+        QVERIFY(!QFile::exists(base->file("termine.txt")));
+    }
+
+    void loadsAppointmentsFileAtStart() {
+        Window1* w = oeffnen({"09.12.2025=10:00=gestern", "10.12.2025==heute a=b", "kaputt"});
+        QCOMPARE(zeilen(w->ListBox2),
+                 (QStringList{"09.12.2025   10:00   gestern", "10.12.2025      heute a=b", "kaputt      "}));
+        QVERIFY(Terminkalender::AlleTermineAngezeigt);
+    }
+
+    void emptyFileShowsAllOfNothing() {
+        base->write("termine.txt", QByteArray());
+        Window1* w = oeffnen();
+        QCOMPARE(w->ListBox2->rowCount(), 0);
+        QVERIFY(Terminkalender::AlleTermineAngezeigt);
+    }
+
+    void repairsWindows1252FileAtStart() {
+        base->write("termine.txt", QByteArray("11.12.2025=10:00=M\xE4rz\n"));
+        Window1* w = oeffnen();
+        QCOMPARE(w->ListBox2->cellText(0, 0), QStringLiteral("11.12.2025   10:00   März"));
+        QCOMPARE(termineDatei(), QStringLiteral("11.12.2025=10:00=März\n").toUtf8());
+    }
+
+    void folderNamedLikeTheFileIsNotRead() {
+        base->mkdir("termine.txt");
+        Window1* w = oeffnen();
+        QCOMPARE(w->ListBox2->rowCount(), 0);
+        QVERIFY(!Terminkalender::AlleTermineAngezeigt);
+    }
+
+    // ---- layout
+
+    void placesControls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry"); // in the parent's coordinates
+        // content page starts at window top 64; GroupBox1 at 1044, 419 in the window
+        QTest::newRow("Kalender1") << "Kalender1" << QRect(1044, 20, 300, 310);
+        QTest::newRow("Label4") << "Label4" << QRect(20, 20, 82, 20);
+        QTest::newRow("PopupMenu2") << "PopupMenu2" << QRect(110, 17, 84, 28);
+        QTest::newRow("TextField3") << "TextField3" << QRect(20, 57, 915, 27);
+        QTest::newRow("ListBox2") << "ListBox2" << QRect(20, 109, 1012, 401);
+        QTest::newRow("Rectangle3") << "Rectangle3" << QRect(310, 534, 20, 20);
+        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(1044, 355, 293, 210);
+        QTest::newRow("TextField4") << "TextField4" << QRect(141, 47, 80, 27);
+        QTest::newRow("Button9") << "Button9" << QRect(193, 155, 80, 35);
+        QTest::newRow("Label8") << "Label8" << QRect(205, 110, 59, 20);
+        QTest::newRow("myTextPrinter1") << "myTextPrinter1" << QRect(20, 16, 50, 35);
+        QTest::newRow("Button7") << "Button7" << QRect(1110, 14, 234, 35);
+    }
+    void placesControls() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        Window1* w = oeffnen();
+        // Kalender1 has a Label8 of its own: look among the page's and the group box's children only.
+        QWidget* control =
+            w->contentPage(Window1::AppointmentsPage)->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!control) control = w->GroupBox1->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!control)
+            control = w->toolbarPage(Window1::AppointmentsPage)
+                          ->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+    }
+
+    void anchorsFollowGrowingWindow() {
+        Window1* w = oeffnen();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->clientArea()->resize(1364 + 200, 665 + 100);
+        QTRY_COMPARE(w->ListBox2->size(), QSize(1212, 501));
+        QCOMPARE(w->Separator2->width(), 1212);
+        QCOMPARE(w->Kalender1->pos(), QPoint(1244, 20));
+        QCOMPARE(w->GroupBox1->pos(), QPoint(1244, 455));
+        QCOMPARE(w->TextField4->pos(), QPoint(141, 47));
+        QCOMPARE(w->Rectangle1->pos(), QPoint(20, 634));
+        QCOMPARE(w->Button5->pos(), QPoint(1100, 14));
+        QCOMPARE(w->TextField3->geometry(), QRect(20, 57, 915, 27));
+        QCOMPARE(w->PopupMenu3->pos(), QPoint(378, 16));
+    }
+
+    void legendAndMask() {
+        Window1* w = oeffnen();
+        QCOMPARE(w->Rectangle1->fillColor(), QColor(0x50, 0xE1, 0xFF));
+        QCOMPARE(w->Rectangle2->fillColor(), QColor(Qt::white));
+        QCOMPARE(w->Rectangle3->fillColor(), QColor(0xFF, 0xFF, 0x80));
+        QCOMPARE(w->GroupBox1->title(), QStringLiteral(" Zeitpunkt - Erinnerung "));
+        QTest::keyClicks(w->TextField4, "1a2+34");
+        QCOMPARE(w->TextField4->text(), QStringLiteral("12:34"));
+    }
+
+    // ---- adding
+
+    void addsOrRefuses_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("timeRow"); // -1: no row selected
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("file");   // "" = not written
+        QTest::addColumn<QStringList>("shown"); // messages
+        QTest::addColumn<int>("timeRowAfter");
+        // row 42 is 14:30, row 41 14:15
+        QTest::newRow("today at the current minute")
+            << "10.12.2025" << 42 << "jetzt" << QByteArray("10.12.2025=14:30=jetzt\n") << QStringList{} << 0;
+        QTest::newRow("today, a slot earlier") << "10.12.2025" << 41 << "zu spät" << QByteArray()
+                                               << QStringList{"Der Termin liegt in der Vergangenheit"} << -1;
+        QTest::newRow("yesterday") << "09.12.2025" << 79 << "gestern" << QByteArray()
+                                   << QStringList{"Der Termin liegt in der Vergangenheit"} << -1;
+        QTest::newRow("future date, no time") << "11.12.2025" << -1 << "morgen a=b"
+                                              << QByteArray("11.12.2025==morgen a=b\n") << QStringList{} << 0;
+        QTest::newRow("blanks are a text")
+            << "11.12.2025" << 0 << "  " << QByteArray("11.12.2025=04:00=  \n") << QStringList{} << 0;
+    }
+    void addsOrRefuses() {
+        QFETCH(QString, date);
+        QFETCH(int, timeRow);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, shown);
+        QFETCH(int, timeRowAfter);
+        Window1* w = oeffnen();
+        w->Label4->setText(date);
+        w->PopupMenu2->setSelectedRow(timeRow);
+        w->TextField3->setText(text);
+        w->Button5->click();
+        QCOMPARE(messages->texts, shown);
+        QCOMPARE(termineDatei(), file);
+        QCOMPARE(QFile::exists(base->file("termine.txt")), !file.isEmpty());
+        QCOMPARE(w->Label4->text(), QStringLiteral("10.12.2025"));
+        QCOMPARE(w->PopupMenu2->selectedRow(), timeRowAfter);
+        QVERIFY(w->TextField3->text().isEmpty());
+        QCOMPARE(w->ListBox2->rowCount(), file.isEmpty() ? 0 : 1);
+    }
+
+    void emptyTextAddsNothingAndKeepsInputs() {
+        Window1* w = oeffnen();
+        w->Label4->setText("11.12.2025");
+        w->PopupMenu2->setSelectedRow(5);
+        w->Button5->click();
+        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(!QFile::exists(base->file("termine.txt")));
+        QCOMPARE(w->Label4->text(), QStringLiteral("11.12.2025"));
+        QCOMPARE(w->PopupMenu2->selectedRow(), 5);
+    }
+
+    void returnAndKeypadEnterAdd_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void returnAndKeypadEnterAdd() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Window1* w = oeffnen();
+        w->Label4->setText("11.12.2025");
+        QTest::keyClicks(w->TextField3, "Zahnarzt");
+        QTest::keyClick(w->TextField3, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(termineDatei(), QByteArray("11.12.2025=04:00=Zahnarzt\n"));
+        QVERIFY(w->TextField3->text().isEmpty());
+    }
+
+    void calendarClickSetsDate() {
+        Window1* w = oeffnen();
+        Kalender::Datumsknopf* tag = nullptr;
+        for (int i = 0; i < 37 && !tag; ++i)
+            if (w->Kalender1->datumsknopf(i)->isVisible() || !w->Kalender1->datumsknopf(i)->text().isEmpty())
+                tag = w->Kalender1->datumsknopf(i);
+        QVERIFY(tag);
+        tag->click();
+        QVERIFY(!w->Kalender1->tmj.isEmpty());
+        QCOMPARE(w->Label4->text(), w->Kalender1->tmj);
+    }
+
+    void keepsFileSortedAcrossYearEnd() {
+        Window1* w = oeffnen({"01.01.2026=04:00=Neujahr"});
+        w->Label4->setText("31.12.2025");
+        w->PopupMenu2->setSelectedRow(79);
+        w->TextField3->setText("Silvester");
+        w->Button5->click();
+        QCOMPARE(termineDatei(), QByteArray("31.12.2025=23:45=Silvester\n01.01.2026=04:00=Neujahr\n"));
+        QCOMPARE(w->ListBox2->cellText(0, 0), QStringLiteral("31.12.2025   23:45   Silvester"));
+    }
+
+    void failedWriteIsReportedAndChangesNothing() {
+        Window1* w = oeffnen({"11.12.2025=10:00=alt"});
+        Terminkalender::TerminDatei = base->file("fehlt/termine.txt");
+        w->Label4->setText("12.12.2025");
+        w->TextField3->setText("neu");
+        w->Button5->click();
+        QCOMPARE(messages->texts.size(), 1);
+        QVERIFY(messages->texts.first().startsWith("Die Termine konnten nicht gespeichert werden"));
+        QCOMPARE(Terminkalender::Termine, QStringList{"11.12.2025=10:00=alt"});
+        QCOMPARE(w->ListBox2->rowCount(), 1);
+        QCOMPARE(w->TextField3->text(), QStringLiteral("neu")); // the typed text is not lost
+        QCOMPARE(termineDatei(), QByteArray("11.12.2025=10:00=alt\n"));
+    }
+
+    // ---- the list: colours, check boxes, views
+
+    void coloursRowsByDate() {
+        Window1* w = oeffnen({"09.12.2025=10:00=a", "10.12.2025=10:00=b", "11.12.2025=10:00=c"});
+        QCOMPARE(zeilenfarbe(w, 0), QColor(0x80, 0xFF, 0xFF));
+        QCOMPARE(zeilenfarbe(w, 1), QColor(Qt::white));
+        QCOMPARE(zeilenfarbe(w, 2), QColor(0xFF, 0xFF, 0x80));
+        QCOMPARE(zeilenfarbe(w, 3), QColor()); // empty rows below keep the default
+        w->PopupMenu3->setSelectedRow(1);      // "Heute"
+        QCOMPARE(w->ListBox2->rowCount(), 1);
+        QCOMPARE(zeilenfarbe(w, 0), QColor());
+    }
+
+    void pressTogglesCheckAndLeavesNoSelection() {
+        Window1* w = oeffnen({"11.12.2025=10:00=a", "12.12.2025=10:00=b"});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        klickeZeile(w, 1);
+        QVERIFY(w->ListBox2->cellCheck(1, 0));
+        QVERIFY(!w->ListBox2->cellCheck(0, 0));
+        QCOMPARE(w->ListBox2->selectedRow(), -1);
+        klickeZeile(w, 1);
+        QVERIFY(!w->ListBox2->cellCheck(1, 0));
+        const QRect last = w->ListBox2->visualItemRect(w->ListBox2->item(1, 0));
+        QTest::mouseClick(w->ListBox2->viewport(), Qt::LeftButton, {}, last.center() + QPoint(0, 100));
+        QVERIFY(!w->ListBox2->cellCheck(0, 0));
+        QVERIFY(!w->ListBox2->cellCheck(1, 0));
+    }
+
+    void filtersView_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Heute") << 1 << QStringList{"10.12.2025   10:00   heute"};
+        QTest::newRow("Morgen") << 2 << QStringList{"11.12.2025   10:00   morgen 09.12.2025 10.12.2025"};
+        QTest::newRow("Diese Woche, each once")
+            << 3
+            << QStringList{"09.12.2025   10:00   gestern", "10.12.2025   10:00   heute",
+                           "11.12.2025   10:00   morgen 09.12.2025 10.12.2025"};
+        QTest::newRow("Nächste Woche") << 4 << QStringList{"16.12.2025   10:00   bald"};
+    }
+    void filtersView() {
+        QFETCH(int, row);
+        QFETCH(QStringList, shown);
+        Window1* w = oeffnen({"09.12.2025=10:00=gestern", "10.12.2025=10:00=heute",
+                              "11.12.2025=10:00=morgen 09.12.2025 10.12.2025", "16.12.2025=10:00=bald"});
+        w->PopupMenu3->setSelectedRow(row);
+        QCOMPARE(zeilen(w->ListBox2), shown);
+        QVERIFY(!Terminkalender::AlleTermineAngezeigt);
+        QVERIFY(!w->Button6->isEnabled());
+        QVERIFY(!w->Button7->isEnabled());
+        QCOMPARE(w->ListBox2->columnType(0), ListBox::ColumnType::Text);
+
+        w->PopupMenu3->setSelectedRow(0); // "Alle"
+        QCOMPARE(w->ListBox2->rowCount(), 4);
+        QVERIFY(Terminkalender::AlleTermineAngezeigt);
+        QVERIFY(w->Button6->isEnabled());
+        QVERIFY(w->Button7->isEnabled());
+        QCOMPARE(w->ListBox2->columnType(0), ListBox::ColumnType::CheckBox);
+        for (int r = 0; r < 4; ++r)
+            QVERIFY(!w->ListBox2->cellCheck(r, 0));
+    }
+
+    void addWhileFilteredShowsAllButKeepsFilterState() {
+        Window1* w = oeffnen({"11.12.2025=10:00=a"});
+        w->PopupMenu3->setSelectedRow(2); // "Morgen"
+        w->Label4->setText("20.12.2025");
+        w->TextField3->setText("b");
+        w->Button5->click();
+        QCOMPARE(w->ListBox2->rowCount(), 2);
+        QVERIFY(Terminkalender::AlleTermineAngezeigt);
+        QCOMPARE(w->PopupMenu3->selectedText(), QStringLiteral("Morgen"));
+        QVERIFY(!w->Button6->isEnabled());
+        QCOMPARE(w->ListBox2->columnType(0), ListBox::ColumnType::Text);
+    }
+
+    // ---- deleting
+
+    void deletesCheckedRows() {
+        Window1* w = oeffnen({"11.12.2025=10:00=a", "12.12.2025=10:00=b", "13.12.2025=10:00=c"});
+        w->ListBox2->setCellCheck(0, 0, true);
+        w->ListBox2->setCellCheck(2, 0, true);
+        w->Button6->click();
+        QCOMPARE(termineDatei(), QByteArray("12.12.2025=10:00=b\n"));
+        QCOMPARE(zeilen(w->ListBox2), QStringList{"12.12.2025   10:00   b"});
+        QVERIFY(!w->ListBox2->cellCheck(0, 0));
+    }
+
+    void deletesNothingUnlessAllRowsAreShown() {
+        Window1* w = oeffnen({"10.12.2025=10:00=a", "11.12.2025=10:00=b"});
+        const QByteArray vorher = termineDatei();
+        w->ListBox2->setCellCheck(0, 0, true);
+        w->PopupMenu3->setSelectedRow(2); // "Morgen": one row, which is line 1
+        w->ListBox2->setCellCheck(0, 0, true);
+        w->Button6_Pressed(); // even when reached past the disabled button
+        QCOMPARE(Terminkalender::Termine.size(), 2);
+        QCOMPARE(termineDatei(), vorher);
+        w->PopupMenu3->setSelectedRow(0);
+        w->Button6->click(); // nothing checked after "Alle"
+        QCOMPARE(Terminkalender::Termine.size(), 2);
+    }
+
+    void deletesPastAppointments() {
+        Window1* w = oeffnen({"31.12.2024=10:00=alt", "09.12.2025=23:45=gestern",
+                              "10.12.2025=04:00=heute früh", "11.12.2025=10:00=morgen"});
+        w->ListBox2->setCellCheck(3, 0, true); // check boxes play no part
+        w->Button7->click();
+        QCOMPARE(termineDatei(),
+                 QStringLiteral("10.12.2025=04:00=heute früh\n11.12.2025=10:00=morgen\n").toUtf8());
+        QCOMPARE(w->ListBox2->rowCount(), 2);
+    }
+
+    void deletingNoPastAppointmentWritesNothing() {
+        Window1* w = oeffnen({"10.12.2025=04:00=heute", "11.12.2025=10:00=morgen"});
+        QFile::remove(base->file("termine.txt"));
+        w->Button7->click();
+        w->Button6->click();
+        QVERIFY(!QFile::exists(base->file("termine.txt")));
+        QCOMPARE(w->ListBox2->rowCount(), 2);
+    }
+
+    // ---- reminders
+
+    void timeReminderFires_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("fires");
+        QTest::newRow("the current minute") << "1430" << true;
+        QTest::newRow("already past") << "0900" << true;
+        QTest::newRow("next minute") << "1431" << false;
+        QTest::newRow("incomplete") << "143" << false;
+    }
+    void timeReminderFires() {
+        QFETCH(QString, target);
+        QFETCH(bool, fires);
+        Window1* w = oeffnen();
+        QTest::keyClicks(w->TextField4, target);
+        QTest::keyClick(w->TextField4, Qt::Key_Return); // "Start"
+        QVERIFY(!w->ProgressWheel1->isHidden());
+        w->Timer1_Action();
+        QCOMPARE(offeneErinnerungen(), fires ? 1 : 0);
+        QCOMPARE(w->ProgressWheel1->isHidden(), fires);
+        QVERIFY(w->Timer1->isActive());
+    }
+
+    void ticksNeverStackWindows() {
+        Window1* w = oeffnen();
+        w->TextField4->setText("14:00");
+        w->Timer1_Action();
+        ZeitpunktFenster* erstes = ZeitpunktFenster::offen();
+        QVERIFY(erstes);
+        w->Timer1_Action();
+        QTest::qWait(250); // real ticks of Timer1 too
+        w->SegmentedButton1->setSelectedSegment(1);
+        w->Timer2_Action();
+        QCOMPARE(offeneErinnerungen(), 1);
+        QCOMPARE(ZeitpunktFenster::offen(), erstes);
+        QCOMPARE(w->SegmentedButton1->selectedSegment(), -1);
+    }
+
+    void closeButtonEndsBothReminders() {
+        Window1* w = oeffnen();
+        w->TextField4->setText("14:00");
+        w->Button8->click();
+        w->Timer2->start();
+        w->Timer1_Action();
+        ZeitpunktFenster* fenster = ZeitpunktFenster::offen();
+        QVERIFY(fenster);
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Wichtige Mitteilung"));
+        QCOMPARE(fenster->size(), QSize(600, 284));
+        QCOMPARE(fenster->Button1->text(), QStringLiteral("Schließen"));
+        fenster->Button1->click();
+        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(!w->Timer2->isActive());
+        QVERIFY(w->TextField4->isEmptyInput());
+        QCOMPARE(ZeitpunktFenster::offen(), nullptr);
+        QCOMPARE(offeneErinnerungen(), 0);
+    }
+
+    void closeBoxBringsTimeReminderBackAtNextTick() {
+        Window1* w = oeffnen();
+        w->TextField4->setText("14:00");
+        w->Timer1_Action();
+        QVERIFY(ZeitpunktFenster::offen());
+        ZeitpunktFenster::offen()->close();
+        QCOMPARE(ZeitpunktFenster::offen(), nullptr);
+        QVERIFY(w->Timer1->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(ZeitpunktFenster::offen(), 2000); // the running 100 ms timer
+        QCOMPARE(offeneErinnerungen(), 1);
+    }
+
+    void stopEndsBoth() {
+        Window1* w = oeffnen();
+        w->TextField4->setText("18:00");
+        w->Button8->click();
+        w->Timer2->start();
+        w->Button9->click();
+        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(!w->Timer2->isActive());
+        QVERIFY(w->ProgressWheel1->isHidden());
+        QVERIFY(w->TextField4->isEmptyInput());
+    }
+
+    void minutesReminderArms_data() {
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("3") << 0 << 3;
+        QTest::newRow("10") << 2 << 10;
+        QTest::newRow("30") << 5 << 30;
+    }
+    void minutesReminderArms() {
+        QFETCH(int, segment);
+        QFETCH(int, minutes);
+        Window1* w = oeffnen();
+        w->SegmentedButton1->pressSegment(segment);
+        QCOMPARE(Terminkalender::weckzeit, qint64(minutes));
+        QVERIFY(w->Timer2->isActive());
+        QVERIFY(w->Timer2->isSingleShot());
+        QCOMPARE(w->Timer2->interval(), minutes * 60000);
+        QVERIFY(!w->ProgressWheel1->isHidden());
+        QVERIFY(messages->texts.isEmpty());
+    }
+
+    void secondSegmentReplacesFirst() {
+        Window1* w = oeffnen();
+        w->SegmentedButton1->pressSegment(0);
+        w->SegmentedButton1->pressSegment(4);
+        QCOMPARE(w->Timer2->interval(), 20 * 60000);
+        QCOMPARE(w->SegmentedButton1->selectedSegment(), 4);
+    }
+
+    void minutesReminderRefusedWhileTimeIsTyped() {
+        Window1* w = oeffnen();
+        QTest::keyClicks(w->TextField4, "1");
+        w->SegmentedButton1->pressSegment(1);
+        QCOMPARE(messages->texts,
+                 QStringList{"Eine Zeitpunkt-Erinnerung läuft noch. Diese muss vorher abgebrochen werden."});
+        QVERIFY(!w->Timer2->isActive());
+        QCOMPARE(Terminkalender::weckzeit, qint64(0));
+        QVERIFY(w->ProgressWheel1->isHidden());
+        QCOMPARE(w->SegmentedButton1->selectedSegment(), 1);
+    }
+
+    void minutesReminderFires() {
+        Window1* w = oeffnen();
+        w->SegmentedButton1->pressSegment(3);
+        w->Timer2_Action();
+        QVERIFY(w->ProgressWheel1->isHidden());
+        QVERIFY(!w->Timer2->isActive());
+        QCOMPARE(w->SegmentedButton1->selectedSegment(), -1);
+        QVERIFY(ZeitpunktFenster::offen());
+        ZeitpunktFenster::offen()->close(); // the close box: a minutes reminder is over
+        QTest::qWait(250);
+        QCOMPARE(offeneErinnerungen(), 0);
+    }
+};
+
+QTEST_MAIN(TestAppointmentsPage)
+#include "tst_appointmentspage.moc"
