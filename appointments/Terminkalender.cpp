@@ -47,6 +47,8 @@ QString NeueZeile(const QString& datum, const QString& zeit, const QString& text
 }
 
 QString Jahrvorn(const QString& datum) {
+    if (datum.size() == 10 && datum.at(2) == u'.' && datum.at(5) == u'.') // the usual DD.MM.YYYY, no split
+        return datum.mid(6, 4) + u'.' + datum.mid(3, 2) + u'.' + datum.left(2);
     const QStringList teile = datum.split(u'.');
     const auto teil = [&](int i) { return i < teile.size() ? teile.at(i) : QString(); };
     return teil(2) + u'.' + teil(1) + u'.' + teil(0);
@@ -63,12 +65,11 @@ void sortieren(QStringList& zeilen) {
     QStringList schluessel;
     schluessel.reserve(zeilen.size());
     for (const QString& z : std::as_const(zeilen))
-        schluessel.append(Sortierschluessel(z));
+        schluessel.append(Sortierschluessel(z).toCaseFolded()); // folded once, not in every comparison
     QList<qsizetype> reihenfolge(zeilen.size());
     std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](qsizetype a, qsizetype b) {
-        return QString::compare(schluessel.at(a), schluessel.at(b), Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                     [&](qsizetype a, qsizetype b) { return schluessel.at(a) < schluessel.at(b); });
     QStringList sortiert;
     sortiert.reserve(zeilen.size());
     for (qsizetype i : std::as_const(reihenfolge))

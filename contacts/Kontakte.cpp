@@ -23,9 +23,24 @@ void reset() {
     Kontaktsuche = false;
 }
 
+namespace {
+// Field k (1-based) as a view into the record; empty beyond the last comma. Called for every record
+// on every search keystroke, so it scans instead of splitting.
+QStringView feldAnsicht(QStringView datensatz, int k) {
+    qsizetype anfang = 0;
+    for (int i = 1; i < k; ++i) {
+        const qsizetype komma = datensatz.indexOf(u',', anfang);
+        if (komma < 0) return {};
+        anfang = komma + 1;
+    }
+    const qsizetype ende = datensatz.indexOf(u',', anfang);
+    return datensatz.mid(anfang, ende < 0 ? -1 : ende - anfang);
+}
+} // namespace
+
 QString Feld(const QString& datensatz, int k) {
     if (k < 1) return QString();
-    return datensatz.section(u',', k - 1, k - 1);
+    return feldAnsicht(datensatz, k).toString();
 }
 
 QStringList Felder(const QString& datensatz) {
@@ -72,16 +87,20 @@ bool Doppelt(const QStringList& kontakt, const QString& firma, const QString& vo
     // Compared field by field: "Anna Berg" is not a duplicate of "Anna Bergmann".
     for (qsizetype i = 1; i < kontakt.size(); ++i) {
         const QString& d = kontakt.at(i);
-        if (Feld(d, 1) == firma && Feld(d, 2) == vorname && Feld(d, 3) == nachname) return true;
+        if (feldAnsicht(d, 1) == firma && feldAnsicht(d, 2) == vorname && feldAnsicht(d, 3) == nachname)
+            return true;
     }
     return false;
 }
 
 QStringList Suchtreffer(const QStringList& kontakt, const QString& text) {
     QStringList treffer{QString()};
+    QString suchtext;
     for (qsizetype j = 1; j < kontakt.size(); ++j) {
         const QString& d = kontakt.at(j);
-        const QString suchtext = Feld(d, 1) + u' ' + Feld(d, 2) + u' ' + Feld(d, 3);
+        suchtext.clear();
+        suchtext.append(feldAnsicht(d, 1)).append(u' ').append(feldAnsicht(d, 2)).append(u' ');
+        suchtext.append(feldAnsicht(d, 3));
         if (suchtext.contains(text, Qt::CaseInsensitive)) treffer.append(d);
     }
     return treffer;

@@ -12,12 +12,11 @@ namespace Kontakte {
 
 void Kontaktdaten_in_Listbox_anzeigen() {
     // Always from the array, never depending on the file: a row must show the record it acts on.
-    myListBox* liste = Window1::instance()->myListBox1;
-    liste->setUpdatesEnabled(false);
-    liste->Clear();
+    QStringList zeilen;
+    zeilen.reserve(Kontakt.size());
     for (qsizetype i = 1; i < Kontakt.size(); ++i)
-        liste->addRow(Zeilentext(Kontakt.at(i)));
-    liste->setUpdatesEnabled(true);
+        zeilen.append(Zeilentext(Kontakt.at(i)));
+    Window1::instance()->myListBox1->Zeilen_setzen(zeilen);
 }
 
 QStringList Eingabefelder() {
@@ -52,12 +51,11 @@ bool Kontaktdaten_speichern() {
 void Kontaktsuche_anzeigen(const QString& text) {
     if (Kontakt.size() <= 1 || text.trimmed().isEmpty()) return;
     KontaktSuchergebnisse = Suchtreffer(Kontakt, text);
-    myListBox* liste = Window1::instance()->myListBox1;
-    liste->setUpdatesEnabled(false);
-    liste->Clear();
+    QStringList zeilen;
+    zeilen.reserve(KontaktSuchergebnisse.size());
     for (qsizetype i = 1; i < KontaktSuchergebnisse.size(); ++i)
-        liste->addRow(Zeilentext(KontaktSuchergebnisse.at(i)));
-    liste->setUpdatesEnabled(true);
+        zeilen.append(Zeilentext(KontaktSuchergebnisse.at(i)));
+    Window1::instance()->myListBox1->Zeilen_setzen(zeilen);
 }
 
 bool Kontaktdatei_schreiben_melden() {

@@ -26,6 +26,18 @@ void myListBox::Clear() {
     removeAllRows();
 }
 
+void myListBox::Zeilen_setzen(const QStringList& texte) {
+    setUpdatesEnabled(false);
+    removeAllRows();
+    setRowCount(int(texte.size()));
+    for (int i = 0; i < texte.size(); ++i) {
+        auto* it = new QTableWidgetItem(texte.at(i));
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(i, 0, it);
+    }
+    setUpdatesEnabled(true);
+}
+
 bool myListBox::Liste2Datei(const QString& path) {
     QByteArray bytes;
     for (int i = 0; i < rowCount(); ++i) {

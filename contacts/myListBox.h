@@ -24,6 +24,8 @@ public:
     bool Event_PaintCellBackground(QPainter& g, int row, int column, const QSize& size);
 
     void Clear();
+    /// Replaces all rows by one row per text, in one step (the contact list holds thousands).
+    void Zeilen_setzen(const QStringList& texte);
     /// Replaces the file with column 0 of every row; false when the old file is still in place.
     [[nodiscard]] bool Liste2Datei(const QString& path);
     /// When the file exists, replaces all rows by its lines.

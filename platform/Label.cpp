@@ -1,5 +1,7 @@
 #include "platform/Label.h"
 
+#include <QPainter>
+
 namespace platform {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -10,6 +12,20 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 
 Label::Label(const QString& text, QWidget* parent) : Label(parent) {
     setText(text);
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    const QRect r = contentsRect();
+    QFont f = font();
+    if (wordWrap() || f.pixelSize() <= 0 || QFontMetrics(f).horizontalAdvance(text()) <= r.width())
+        return QLabel::paintEvent(e);
+    // The layouts' widths were made for narrower fonts than ours: shrink rather than cut letters off.
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(text()) > r.width())
+        f.setPixelSize(f.pixelSize() - 1);
+    QPainter p(this);
+    p.setFont(f);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    p.drawText(r, int(alignment()) | Qt::TextSingleLine, text());
 }
 
 void Label::enterEvent(QEnterEvent* e) {

@@ -1,5 +1,6 @@
 // The appointments page in the real window: loading, adding, the view filter, deleting, the row
 // colours and both reminders, with a fixed clock (Wednesday 10.12.2025 14:30:45).
+#include "app/App.h"
 #include "app/Window1.h"
 #include "appointments/Terminkalender.h"
 #include "appointments/ZeitpunktFenster.h"
@@ -345,6 +346,28 @@ private slots:
         QTest::mouseClick(w->ListBox2->viewport(), Qt::LeftButton, {}, last.center() + QPoint(0, 100));
         QVERIFY(!w->ListBox2->cellCheck(0, 0));
         QVERIFY(!w->ListBox2->cellCheck(1, 0));
+    }
+
+    void pressOnTheBoxTogglesOnce() {
+        Window1* w = oeffnen({"11.12.2025=10:00=a"});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect cell = w->ListBox2->visualItemRect(w->ListBox2->item(0, 0));
+        QTest::mouseClick(w->ListBox2->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + 10, cell.center().y()));
+        QVERIFY(w->ListBox2->cellCheck(0, 0));
+    }
+
+    void deleteButtonExplainsItselfOnHover() {
+        Window1* w = oeffnen();
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(w->Button6, &enter);
+        QVERIFY(App::instance()->isTipShown());
+        QCOMPARE(App::instance()->tipText(),
+                 QStringLiteral("Löschen nur möglich, wenn alle Termine angezeigt werden"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w->Button6, &leave);
+        QVERIFY(!App::instance()->isTipShown());
     }
 
     void filtersView_data() {
