@@ -233,6 +233,26 @@ public:
     // ---- packages page (layout: app/PackagesPageLayout.cpp, handlers: packages/PackagesPage.cpp)
     void createPackagesPage();
     void attachPackagesHandlers();
+    platform::ListBox* ListBox3 = nullptr;
+    platform::TextField* TextField15 = nullptr;
+    platform::TextField* TextField16 = nullptr;
+    platform::PushButton* Button18 = nullptr;
+    platform::PushButton* Button16 = nullptr;
+    platform::PushButton* Button17 = nullptr;
+    void ListBox3_Opening();
+    void TextField15_MouseEnter();
+    void TextField15_MouseExit();
+    void TextField15_TextChanged();
+    void TextField16_MouseEnter();
+    void TextField16_MouseExit();
+    void TextField16_TextChanged();
+    void Button18_Pressed();
+    void Button16_MouseEnter();
+    void Button16_MouseExit();
+    void Button16_Pressed();
+    void Button17_MouseEnter();
+    void Button17_MouseExit();
+    void Button17_Pressed();
     // ---- end packages page
 
 private:

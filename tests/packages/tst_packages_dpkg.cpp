@@ -1,13 +1,18 @@
 // Reads this machine's real package list: dpkg is only asked, never changed.
+#include "app/Window1.h"
 #include "packages/Paketmanager.h"
+#include "tests/support/Fakes.h"
 
 #include <QProcess>
 #include <QtTest>
 
 class TestPackagesDpkg : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
 private slots:
-    void listsEveryInstalledPackageWithWholeNames() {
+    void windowListsEveryInstalledPackageWithWholeNames() {
         if (QStandardPaths::findExecutable(QStringLiteral("dpkg-query")).isEmpty())
             QSKIP("no dpkg on this machine");
         QProcess query;
@@ -18,16 +23,22 @@ private slots:
             QString::fromUtf8(query.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(!expected.isEmpty());
 
+        testsupport::TempBase base;
+        testsupport::MessageRecorder messages;
         // A narrow terminal must not cut names in the listing.
         qputenv("COLUMNS", "40");
-        Paketmanager::Pakete_einlesen();
+        Window1* w = Window1::instance();
         qunsetenv("COLUMNS");
 
-        QCOMPARE(Paketmanager::pname.size(), expected.size());
-        QCOMPARE(Paketmanager::pname.constFirst(), expected.constFirst());
+        QCOMPARE(w->ListBox3->rowCount(), expected.size());
+        QCOMPARE(w->ListBox3->cellText(0, 0), expected.constFirst());
         QCOMPARE(Paketmanager::pname, expected);
+        for (const QString& d : std::as_const(Paketmanager::pdesc))
+            QVERIFY(d.startsWith(QLatin1String("  ")));
+        QVERIFY(messages.texts.isEmpty());
+        Window1::destroyInstance();
     }
 };
 
-QTEST_GUILESS_MAIN(TestPackagesDpkg)
+QTEST_MAIN(TestPackagesDpkg)
 #include "tst_packages_dpkg.moc"
