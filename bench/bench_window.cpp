@@ -57,6 +57,15 @@ private slots:
         FakeShell shell;
         shell.outputs.insert(QStringLiteral("dpkg"), packageListing(3000));
         MessageRecorder messages;
+        {
+            // The figure only means something if everything was really loaded.
+            Window1* w = Window1::instance();
+            QCOMPARE(w->findChild<platform::ListBox*>(QStringLiteral("ListBox3"))->rowCount(), 3000);
+            QCOMPARE(w->findChild<platform::ListBox*>(QStringLiteral("ListBox2"))->rowCount(), 2000);
+            QCOMPARE(w->findChild<platform::ListBox*>(QStringLiteral("myListBox1"))->rowCount(), 2000);
+            QCOMPARE(w->findChild<platform::PopupMenu*>(QStringLiteral("PopupMenu1"))->rowCount(), 30);
+            Window1::destroyInstance();
+        }
         QBENCHMARK {
             Window1* w = Window1::instance();
             QVERIFY(w);

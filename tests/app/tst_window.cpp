@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QWebEngineView>
 #include <QtTest>
 #include <memory>
 
@@ -68,6 +69,17 @@ private slots:
         Window1::destroyInstance();
         QCOMPARE(reached, window);
         QCOMPARE(Window1::existing(), nullptr); // no second window was built on the way
+    }
+
+    void startingNeverStartsTheWebEngine() {
+        Window1* w = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (int page = 0; page < 6; ++page)
+            w->switchPage(page);
+        QVERIFY(w->findChildren<QWebEngineView*>().isEmpty());
+        const QList<platform::WebViewBase*> views = w->findChildren<platform::WebViewBase*>();
+        for (const platform::WebViewBase* v : views)
+            QVERIFY(!v->hasView());
     }
 
     void versionsAreIndependent() {
