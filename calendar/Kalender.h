@@ -3,53 +3,57 @@
 // "<<" / "--" / ">>" and the calendar-week label. A day press stores "DD.MM.YYYY" in tmj and raises
 // Click(); the host reads tmj in its handler. The calendar knows nothing of appointments.
 
+#include "platform/GroupBox.h"
+#include "platform/Label.h"
+#include "platform/Openable.h"
+#include "platform/PopupMenu.h"
+#include "platform/PushButton.h"
+
 #include <QDate>
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-
-class Kalender : public QWidget {
+class Kalender : public QWidget, public platform::Openable {
     Q_OBJECT
 public:
     // One day button; it knows its place in the grid (0 … 36) from construction on.
-    class Datumsknopf : public QPushButton {
+    class Datumsknopf : public platform::BevelButton {
     public:
         Datumsknopf(qint64 index, QWidget* parent);
-        [[nodiscard]] qint64 index() const { return m_index; }
         void setTextColor(quint32 rgb);
         [[nodiscard]] quint32 textColor() const { return m_textColor; }
 
     private:
-        qint64 m_index;
         quint32 m_textColor = 0x000000;
     };
 
+    // Builds the controls; the month is set up by Event_Opening, which the host window raises
+    // (platform::runOpenings) once all its controls exist.
     explicit Kalender(QWidget* parent = nullptr);
+
+    // Opening: years 2015 … 2099, today's month, today marked, today's week.
+    void Event_Opening() override;
 
     // The last pressed day, "DD.MM.YYYY"; only a day press writes it.
     QString tmj;
 
     // The calendar's own controls, named as in its layout.
-    QGroupBox* GroupBox1 = nullptr;
-    QComboBox* Monatswahl = nullptr;
-    QComboBox* Jahreswahl = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QLabel* Label8 = nullptr;
+    platform::GroupBox* GroupBox1 = nullptr;
+    platform::PopupMenu* Monatswahl = nullptr;
+    platform::PopupMenu* Jahreswahl = nullptr;
+    platform::Label* Label1 = nullptr;
+    platform::Label* Label2 = nullptr;
+    platform::Label* Label3 = nullptr;
+    platform::Label* Label4 = nullptr;
+    platform::Label* Label5 = nullptr;
+    platform::Label* Label6 = nullptr;
+    platform::Label* Label7 = nullptr;
+    platform::PushButton* Button1 = nullptr;
+    platform::PushButton* Button2 = nullptr;
+    platform::PushButton* Button3 = nullptr;
+    platform::Label* Label8 = nullptr;
 
     // The day button with that index; nullptr for any index outside 0 … 36.
     [[nodiscard]] Datumsknopf* datumsknopf(qint64 index) const;
@@ -71,14 +75,9 @@ public slots:
     void Button3_MouseEnter();
     void Button3_MouseExit();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Layout();
     void CreateControls();
-    void Event_Opening();
     void LadeJahre();
     void Update();
     void AktuellerTag();

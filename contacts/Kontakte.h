@@ -2,7 +2,7 @@
 // The address book: nine-field contact records joined by ",", kept in Kontakte::Kontakt with an
 // empty placeholder at index 0, so list row r shows element r + 1.
 //
-// The pure part (records, row text, check, duplicate test, search, file bytes, map request) lives in
+// The pure part (records, row text, check, duplicate test, search, order, map request) lives in
 // Kontakte.cpp and touches no widget. The functions that read the contact fields or fill myListBox1
 // live in KontakteFenster.cpp, because they reach Window1.
 

@@ -1,10 +1,9 @@
+#include "app/App.h"
 #include "calendar/Kalender.h"
 #include "calendar/Monatsblatt.h"
 #include "tests/support/Fakes.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
+#include <QEnterEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,7 +20,7 @@ QString kw(QDate d) {
 // The button showing day `tag` of the shown month.
 Kalender::Datumsknopf* knopfFuerTag(const Kalender& k, int tag) {
     for (int i = 0; i < Monatsblatt::Knopfzahl; ++i)
-        if (k.datumsknopf(i)->isVisibleTo(k.GroupBox1) && k.datumsknopf(i)->text() == QString::number(tag))
+        if (k.datumsknopf(i)->isVisibleTo(k.GroupBox1) && k.datumsknopf(i)->caption() == QString::number(tag))
             return k.datumsknopf(i);
     return nullptr;
 }
@@ -37,19 +36,20 @@ class TestKalender : public QObject {
     Kalender& oeffne(QDate heute) {
         m_clock = std::make_unique<FixedClock>(QDateTime(heute, QTime(10, 0)));
         m_k = std::make_unique<Kalender>();
+        m_k->Event_Opening();
         return *m_k;
     }
 
     // Shown month and year, choosers and grid all agree with the month sheet; `heute` decides the blue.
     static void pruefeMonat(const Kalender& k, int jahr, int monat, QDate heute) {
-        QCOMPARE(k.Jahreswahl->currentText(), QString::number(jahr));
-        QCOMPARE(k.Monatswahl->currentIndex(), monat - 1);
+        QCOMPARE(k.Jahreswahl->selectedText(), QString::number(jahr));
+        QCOMPARE(k.Monatswahl->selectedRow(), monat - 1);
         const Monatsblatt::Blatt b = Monatsblatt::blatt(jahr, monat, heute);
         for (int i = 0; i < Monatsblatt::Knopfzahl; ++i) {
             const auto& soll = b.knoepfe[static_cast<std::size_t>(i)];
             const Kalender::Datumsknopf* ist = k.datumsknopf(i);
             QCOMPARE(ist->isVisibleTo(k.GroupBox1), soll.sichtbar);
-            if (soll.sichtbar) QCOMPARE(ist->text(), soll.beschriftung);
+            if (soll.sichtbar) QCOMPARE(ist->caption(), soll.beschriftung);
             QCOMPARE(ist->textColor(), soll.farbe);
         }
     }
@@ -72,6 +72,42 @@ private slots:
         QCOMPARE(k.datumsknopf(10)->textColor(), Monatsblatt::Blau);
         QCOMPARE(k.Label8->text(), kw(heute));
         QCOMPARE(k.tmj, QString());
+    }
+
+    void fillingTheYearsIsNoChoice() {
+        // Only the opening's own step to today's year may reach the year handler, never the refill.
+        m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+        m_k = std::make_unique<Kalender>();
+        QSignalSpy jahr(m_k->Jahreswahl, &platform::PopupMenu::selectionChanged);
+        m_k->Event_Opening();
+        QCOMPARE(jahr.count(), 1);
+        QCOMPARE(jahr.at(0).at(0).toInt(), 2026 - 2015);
+        QCOMPARE(m_k->Label8->text(), kw(QDate(2026, 3, 5)));
+    }
+
+    void arrowsShowTheirHoverTips_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("<<") << "Button1"
+                            << "vorheriger Monat";
+        QTest::newRow("--") << "Button2"
+                            << "aktueller Monat";
+        QTest::newRow(">>") << "Button3"
+                            << "nächster Monat";
+    }
+    void arrowsShowTheirHoverTips() {
+        QFETCH(QString, name);
+        QFETCH(QString, tip);
+        Kalender& k = oeffne(QDate(2026, 3, 5));
+        auto* b = k.GroupBox1->findChild<platform::PushButton*>(name);
+        QVERIFY(b);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(b, &enter);
+        QVERIFY(App::instance()->isTipShown());
+        QCOMPARE(App::instance()->tipText(), tip);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(b, &leave);
+        QVERIFY(!App::instance()->isTipShown());
     }
 
     void clampsTodayOutsideTheYears_data() {
@@ -127,8 +163,8 @@ private slots:
     void currentMonthButtonShowsTodaysWeek() {
         const QDate heute(2026, 12, 31);
         Kalender& k = oeffne(heute);
-        k.Jahreswahl->setCurrentIndex(2024 - 2015);
-        k.Monatswahl->setCurrentIndex(1);
+        k.Jahreswahl->setSelectedRow(2024 - 2015);
+        k.Monatswahl->setSelectedRow(1);
         pruefeMonat(k, 2024, 2, heute);
         QCOMPARE(k.Label8->text(), QString());
         k.Button2->click();
@@ -146,10 +182,10 @@ private slots:
     void yearChooserKeepsTheMonth() {
         const QDate heute(2026, 3, 5);
         Kalender& k = oeffne(heute);
-        k.Jahreswahl->setCurrentIndex(2024 - 2015);
-        k.Monatswahl->setCurrentIndex(1);
+        k.Jahreswahl->setSelectedRow(2024 - 2015);
+        k.Monatswahl->setSelectedRow(1);
         QVERIFY(knopfFuerTag(k, 29));
-        k.Jahreswahl->setCurrentIndex(2025 - 2015);
+        k.Jahreswahl->setSelectedRow(2025 - 2015);
         pruefeMonat(k, 2025, 2, heute);
         QVERIFY(!knopfFuerTag(k, 29));
     }
@@ -185,7 +221,7 @@ private slots:
         QCOMPARE(k.datumsknopf(36)->index(), 36);
         QSignalSpy click(&k, &Kalender::Click);
         Kalender::Datumsknopf fremd(40, k.GroupBox1);
-        fremd.setText(QStringLiteral("5"));
+        fremd.setCaption(QStringLiteral("5"));
         k.Datumsknopf_Pressed(&fremd);
         k.Datumsknopf_Pressed(nullptr);
         QCOMPARE(click.count(), 0);
@@ -195,6 +231,7 @@ private slots:
     void twoCalendarsKeepTheirOwnPresses() {
         Kalender& a = oeffne(QDate(2026, 3, 5));
         Kalender b;
+        b.Event_Opening();
         QSignalSpy clickA(&a, &Kalender::Click);
         QSignalSpy clickB(&b, &Kalender::Click);
         b.datumsknopf(20)->click();

@@ -1,0 +1,706 @@
+// The notes page driven through its real widgets: saving on focus loss into the right file, entries
+// and categories with their dialogs and context menus, search, the editing menu and printing.
+#include "app/Window1.h"
+#include "notes/EintragHinzufuegen.h"
+#include "notes/EintragUmbenennen.h"
+#include "notes/EintragVerschieben.h"
+#include "notes/Karteikasten.h"
+#include "notes/KategorieHinzufuegen.h"
+#include "notes/KategorieUmbenennen.h"
+#include "tests/support/Fakes.h"
+#include "util/Globale_Werte.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QTextBlock>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+// Runs mv and rm for real (argument lists, no shell), answers everything else like FakeShell; for the
+// printer it notes what the print file held at the moment lpr ran.
+class FolderShell : public FakeShell {
+public:
+    bool real = false;
+    QString printFile;
+    QByteArray printed;
+    bool printFileExisted = false;
+
+    seams::Result run(const seams::Command& c) override {
+        seams::Result r = FakeShell::run(c);
+        if (c.program == QLatin1String("lpr")) {
+            printFileExisted = QFile::exists(printFile);
+            QFile f(printFile);
+            if (f.open(QIODevice::ReadOnly)) printed = f.readAll();
+        }
+        if (real && c.program == QLatin1String("mv")) {
+            seams::setShellRunner(nullptr);
+            r = seams::shell().run(c);
+            seams::setShellRunner(this);
+        }
+        return r;
+    }
+    std::unique_ptr<seams::Job> start(const seams::Command& c) override {
+        if (real && c.program == QLatin1String("rm")) {
+            calls.append(QStringList{c.program} + c.arguments);
+            seams::setShellRunner(nullptr);
+            auto job = seams::shell().start(c);
+            seams::setShellRunner(this);
+            return job;
+        }
+        return FakeShell::start(c);
+    }
+};
+
+QColor colourAt(QTextDocument* doc, int pos) {
+    const QTextBlock block = doc->findBlock(pos);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (pos >= f.position() && pos < f.position() + f.length())
+            return f.charFormat().foreground().color();
+    }
+    return QColor();
+}
+
+} // namespace
+
+class TestNotesPage : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private:
+    std::unique_ptr<TempBase> base;
+    std::unique_ptr<FolderShell> shell;
+    std::unique_ptr<MessageRecorder> messages;
+    QStringList menuItems;
+    Window1* w = nullptr;
+
+    Window1* open() {
+        w = Window1::instance();
+        w->switchPage(Window1::NotesPage);
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qWarning("window not active");
+        return w;
+    }
+    int categoryRow(const QString& name) const { return w->PopupMenu1->findText(name); }
+    void choose(const QString& category) { w->PopupMenu1->setSelectedRow(categoryRow(category)); }
+    int entryRow(const QString& name) const {
+        for (int i = 0; i < w->ListBox1->rowCount(); ++i)
+            if (w->ListBox1->cellText(i, 0) == name) return i;
+        return -1;
+    }
+    QPoint rowCentre(int row) const {
+        return w->ListBox1->visualItemRect(w->ListBox1->item(row, 0)).center();
+    }
+    void clickEntry(const QString& name, Qt::KeyboardModifiers mods = {}) {
+        const int row = entryRow(name);
+        QVERIFY2(row >= 0, qPrintable(name));
+        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, mods, rowCentre(row));
+    }
+    // Right-click on a row and choose an item of its context menu (items recorded in menuItems).
+    void contextMenu(QWidget* target, const QPoint& pos, const QString& item) {
+        menuItems.clear();
+        platform::setContextMenuChooser([this, item](const QStringList& items) {
+            menuItems = items;
+            return items.contains(item) ? item : QString();
+        });
+        QTest::mouseClick(target, Qt::RightButton, {}, pos);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+        QApplication::sendEvent(target, &e);
+        platform::setContextMenuChooser(nullptr);
+    }
+    void entryMenu(const QString& entry, const QString& item) {
+        const int row = entryRow(entry);
+        QVERIFY2(row >= 0, qPrintable(entry));
+        contextMenu(w->ListBox1->viewport(), rowCentre(row), item);
+    }
+    // Fills in the next modal dialog when it shows.
+    template <class Dialog> void answer(std::function<void(Dialog*)> fill) {
+        QTimer::singleShot(0, this, [fill] {
+            auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            fill(d);
+        });
+    }
+    void answerName(const QString& name) {
+        QTimer::singleShot(0, this, [name] {
+            auto* d = qobject_cast<NamensDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->TextField1->setText(name);
+            d->Button1->click();
+            if (d->isVisible()) { // refused: close it so the test fails instead of hanging
+                d->reject();
+                QFAIL("name refused");
+            }
+        });
+    }
+    // Offscreen, a closed modal dialog does not hand the activation back to the main window.
+    void reactivate() {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    void type(const QString& text) {
+        if (!w->isActiveWindow()) reactivate();
+        QVERIFY(w->TextArea1->hasFocus());
+        w->TextArea1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->TextArea1, text);
+    }
+    QByteArray note(const QString& category, const QString& entry) const {
+        return base->read("Karteikasten/" + category + "/" + entry + ".kkt");
+    }
+    QStringList entries() const {
+        QStringList rows;
+        for (int i = 0; i < w->ListBox1->rowCount(); ++i)
+            rows << w->ListBox1->cellText(i, 0);
+        return rows;
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<TempBase>();
+        shell = std::make_unique<FolderShell>();
+        shell->printFile = base->file("drucktemp.txt");
+        messages = std::make_unique<MessageRecorder>();
+        base->write("Karteikasten/Privat/Alpha.kkt", "alpha");
+        base->write("Karteikasten/Privat/Beta.kkt", "beta");
+        base->write("Karteikasten/Privat/Gamma.kkt", "gamma");
+        base->mkdir("Karteikasten/Arbeit");
+        base->write("Karteikasten/Arbeit/Plan.kkt", "plan");
+    }
+    void cleanup() {
+        platform::setContextMenuChooser(nullptr);
+        Window1::destroyInstance();
+        w = nullptr;
+        Karteikasten::reset();
+        Globale_Werte::reset();
+        messages.reset();
+        shell.reset();
+        base.reset();
+    }
+
+    void startsWithCategoriesAndNothingChosen() {
+        open();
+        QCOMPARE(w->PopupMenu1->rowCount(), 2);
+        QCOMPARE(w->PopupMenu1->rowText(0), QString("Arbeit"));
+        QCOMPARE(w->PopupMenu1->selectedRow(), -1);
+        QCOMPARE(w->ListBox1->rowCount(), 0);
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QCOMPARE(w->TextField2->text(), QString());
+    }
+
+    void choosingACategoryListsItsEntriesSorted() {
+        base->write("Karteikasten/Privat/a b.kkt", "");
+        base->write("Karteikasten/Privat/a.kkt", "");
+        open();
+        choose("Privat");
+        QCOMPARE(Karteikasten::aktuelleKategorie, QString("Privat"));
+        QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma", "a b", "a"}));
+        QCOMPARE(w->ListBox1->selectedRow(), -1);
+    }
+
+    void openingAnEntryShowsItFocused() {
+        open();
+        choose("Privat");
+        clickEntry("Beta");
+        QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
+        QVERIFY(w->TextArea1->hasFocus());
+        QCOMPARE(Karteikasten::aktuell, QString("Beta"));
+        QCOMPARE(w->ListBox1->selectedText(), QString("Beta"));
+    }
+
+    // ---- saving on focus loss, through real clicks
+
+    void clickOnAnotherRowSavesTheOpenNote() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" neu");
+        clickEntry("Beta");
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha neu"));
+        QCOMPARE(note("Privat", "Beta"), QByteArray("beta"));
+        QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
+    }
+
+    void clickOnTheChooserSavesAndChoosingEmptiesTheEditor() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type("!");
+        QTest::mouseClick(w->PopupMenu1, Qt::LeftButton);
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha!"));
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        choose("Arbeit");
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QCOMPARE(entries(), QStringList{"Plan"});
+        // Typing into the emptied editor saves nowhere.
+        w->TextArea1->setFocus();
+        type("verwaist");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(note("Arbeit", "Plan"), QByteArray("plan"));
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha!"));
+    }
+
+    void clickOnSucheSaves() {
+        open();
+        choose("Privat");
+        clickEntry("Gamma");
+        type(" delta");
+        w->TextField2->setText("delta");
+        QTest::mouseClick(w->Button3, Qt::LeftButton);
+        QCOMPARE(note("Privat", "Gamma"), QByteArray("gamma delta"));
+    }
+
+    void selectionMovingFirstNeverRedirectsTheSave_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("keyboard") << 0;
+        QTest::newRow("right-click") << 1;
+        QTest::newRow("ctrl-click deselects") << 2;
+        QTest::newRow("by the program") << 3;
+    }
+    void selectionMovingFirstNeverRedirectsTheSave() {
+        QFETCH(int, how);
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" eins");
+        // The selection changes while the editor keeps the focus (or gets it back), then it loses it.
+        switch (how) {
+        case 0:
+            QTest::keyClick(w->ListBox1, Qt::Key_Down);
+            break;
+        case 1:
+            QTest::mouseClick(w->ListBox1->viewport(), Qt::RightButton, {}, rowCentre(entryRow("Gamma")));
+            break;
+        case 2:
+            QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              rowCentre(entryRow("Alpha")));
+            break;
+        case 3:
+            w->ListBox1->setSelectedRow(entryRow("Beta"));
+            break;
+        }
+        w->TextArea1->setFocus();
+        type(" zwei");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha eins zwei"));
+        QCOMPARE(note("Privat", "Beta"), QByteArray("beta"));
+        QCOMPARE(note("Privat", "Gamma"), QByteArray("gamma"));
+    }
+
+    void unchangedNoteKeepsItsBytes() {
+        const QByteArray bytes("Zeile 1\r\nZeile\xc2\xa0"
+                               "2\r\n");
+        base->write("Karteikasten/Privat/Roh.kkt", bytes);
+        base->write("Karteikasten/Privat/Alt.kkt", "M\xfcller");
+        open();
+        choose("Privat");
+        clickEntry("Roh");
+        clickEntry("Alt");
+        QCOMPARE(w->TextArea1->toPlainText(), QString::fromUtf8("Müller"));
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(note("Privat", "Roh"), bytes);
+        QCOMPARE(note("Privat", "Alt"), QByteArray("M\xfcller"));
+    }
+
+    void aFailedSaveKeepsTheTextInTheEditor() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" wichtig");
+        QDir(base->file("Karteikasten/Privat")).removeRecursively();
+        clickEntry("Beta");
+        QVERIFY(!messages->texts.isEmpty());
+        QVERIFY(messages->texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig")); // not replaced by Beta
+        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat")));      // nothing written anywhere
+    }
+
+    // ---- entries: rename, delete, move, new
+
+    void entryMenuOffersMoveOnlyWithTwoCategories() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        entryMenu("Alpha", "");
+        QCOMPARE(menuItems,
+                 (QStringList{"Umbenennen", QString::fromUtf8("Löschen"), "-", "In Kategorie verschieben"}));
+        QDir(base->file("Karteikasten/Arbeit")).removeRecursively();
+        entryMenu("Alpha", "");
+        QCOMPARE(menuItems, (QStringList{"Umbenennen", QString::fromUtf8("Löschen"), "-"}));
+        w->ListBox1->setSelectedRow(-1);
+        menuItems = QStringList{"unchanged"};
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            w->ListBox1->viewport()->mapToGlobal(QPoint(5, 5)));
+        platform::setContextMenuChooser([this](const QStringList& items) {
+            menuItems = items;
+            return QString();
+        });
+        QApplication::sendEvent(w->ListBox1->viewport(), &e);
+        QCOMPARE(menuItems, QStringList{"unchanged"}); // no row selected: no menu
+    }
+
+    void renameSavesFirstAndFollowsTheNote() {
+        open();
+        choose("Privat");
+        clickEntry("Gamma");
+        type(" ungesichert");
+        answerName("Aaa");
+        entryMenu("Gamma", "Umbenennen");
+        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Gamma.kkt")));
+        QCOMPARE(note("Privat", "Aaa"), QByteArray("gamma ungesichert"));
+        QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Aaa"})); // not sorted again
+        // The editor still shows the note, now under its new name.
+        w->TextArea1->setFocus();
+        type("!");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(note("Privat", "Aaa"), QByteArray("gamma ungesichert!"));
+        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Gamma.kkt")));
+        // Renamed, then deleted: the file under its new name goes.
+        entryMenu("Aaa", QString::fromUtf8("Löschen"));
+        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Aaa.kkt")));
+    }
+
+    void renameCancelledChangesNothing() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        Globale_Werte::eingabe = "Stale";
+        answer<EintragUmbenennen>([](EintragUmbenennen* d) { d->reject(); });
+        entryMenu("Alpha", "Umbenennen");
+        QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Stale.kkt")));
+    }
+
+    void deleteOfAnotherEntrySavesTheOpenNote() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" bleibt");
+        entryMenu("Beta", QString::fromUtf8("Löschen"));
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha bleibt"));
+        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Beta.kkt")));
+        QCOMPARE(entries(), (QStringList{"Alpha", "Gamma"}));
+        QCOMPARE(w->ListBox1->selectedRow(), -1);
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        // The emptied editor writes into no file, whatever row Qt might select next.
+        w->TextArea1->setFocus();
+        type("fremd");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha bleibt"));
+        QCOMPARE(note("Privat", "Gamma"), QByteArray("gamma"));
+    }
+
+    void deletingTheLastEntryLeavesTheCategory() {
+        open();
+        choose("Arbeit");
+        clickEntry("Plan");
+        entryMenu("Plan", QString::fromUtf8("Löschen"));
+        QCOMPARE(w->ListBox1->rowCount(), 0);
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QVERIFY(QFileInfo(base->file("Karteikasten/Arbeit")).isDir());
+    }
+
+    void moveTakesTheSavedNoteToTheChosenCategory() {
+        open();
+        choose("Privat");
+        clickEntry("Beta");
+        type(" mit");
+        answer<EintragVerschieben>([](EintragVerschieben* d) {
+            QCOMPARE(d->Label1->text(), QString("Beta"));
+            QCOMPARE(d->PopupMenu1->rowCount(), 1);
+            d->PopupMenu1->setSelectedRow(0);
+            d->Button1->click();
+        });
+        entryMenu("Beta", "In Kategorie verschieben");
+        QCOMPARE(note("Arbeit", "Beta"), QByteArray("beta mit"));
+        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Beta.kkt")));
+        QCOMPARE(entries(), (QStringList{"Alpha", "Gamma"}));
+        QCOMPARE(w->ListBox1->selectedRow(), -1);
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QCOMPARE(Karteikasten::aktuell, QString());
+    }
+
+    void moveNeverReplacesAnEntry_data() {
+        QTest::addColumn<bool>("chooseRow");
+        QTest::newRow("target holds the name") << true;
+        QTest::newRow("ok without a choice") << false;
+    }
+    void moveNeverReplacesAnEntry() {
+        QFETCH(bool, chooseRow);
+        base->write("Karteikasten/Arbeit/Alpha.kkt", "anderes alpha");
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        answer<EintragVerschieben>([chooseRow](EintragVerschieben* d) {
+            if (chooseRow) d->PopupMenu1->setSelectedRow(0);
+            d->Button1->click();
+        });
+        entryMenu("Alpha", "In Kategorie verschieben");
+        QCOMPARE(note("Arbeit", "Alpha"), QByteArray("anderes alpha"));
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha"));
+        QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(messages->texts.size(), chooseRow ? 1 : 0);
+    }
+
+    void newEntryIsEmptySelectedAndTakesTheText() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" vorher");
+        answerName("Aa");
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha vorher"));
+        QVERIFY(QFile::exists(base->file("Karteikasten/Privat/Aa.kkt")));
+        QCOMPARE(note("Privat", "Aa"), QByteArray());
+        QCOMPARE(entries(), (QStringList{"Aa", "Alpha", "Beta", "Gamma"}));
+        QCOMPARE(w->ListBox1->selectedText(), QString("Aa"));
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QCOMPARE(w->focusWidget(), w->TextArea1);
+        type("neu");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(note("Privat", "Aa"), QByteArray("neu"));
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha vorher"));
+    }
+
+    void newEntryNeedsACategory() {
+        open();
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(messages->texts, QStringList{QString::fromUtf8("Bitte vorher eine Kategorie auswählen")});
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void newEntryWithATakenNameKeepsTheEntry() {
+        open();
+        choose("Privat");
+        QTimer::singleShot(0, this, [] {
+            auto* d = qobject_cast<EintragHinzufuegen*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->TextField1->setText("Beta");
+            d->Button1->click(); // refused inside the dialog
+            QVERIFY(d->isVisible());
+            d->Button2->click();
+        });
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(messages->texts, QStringList{"Dieser Eintrag existiert bereits."});
+        QCOMPARE(note("Privat", "Beta"), QByteArray("beta"));
+    }
+
+    // ---- categories
+
+    void newCategoryIsChosenAtOnce() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type("+");
+        answerName("Neu");
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha+"));
+        QVERIFY(QFileInfo(base->file("Karteikasten/Neu")).isDir());
+        QCOMPARE(w->PopupMenu1->selectedText(), QString("Neu"));
+        QCOMPARE(Karteikasten::aktuelleKategorie, QString("Neu"));
+        QCOMPARE(w->ListBox1->rowCount(), 0);
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+    }
+
+    void renameCategoryShowsBothPathsAndClearsThePage() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type("?");
+        answerName("Persönlich");
+        contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen");
+        QCOMPARE(menuItems, (QStringList{"Umbenennen", QString::fromUtf8("Löschen")}));
+        QCOMPARE(messages->texts, (QStringList{base->file("Karteikasten/Privat"),
+                                               base->file(QString::fromUtf8("Karteikasten/Persönlich"))}));
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha?")); // saved before mv ran
+        QCOMPARE(shell->calls.last(),
+                 (QStringList{"mv", base->file("Karteikasten/Privat"),
+                              base->file(QString::fromUtf8("Karteikasten/Persönlich"))}));
+        QCOMPARE(w->PopupMenu1->selectedRow(), -1);
+        QCOMPARE(w->ListBox1->rowCount(), 0);
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QCOMPARE(Karteikasten::aktuelleKategorie, QString());
+    }
+
+    void categoryMenuNeedsAChosenCategory() {
+        open();
+        menuItems = QStringList{"unchanged"};
+        contextMenu(w->PopupMenu1, QPoint(10, 10), "");
+        QCOMPARE(menuItems, QStringList());
+    }
+
+    void deleteCategoryTakesNoInputWhileRmRuns() {
+        open();
+        choose("Arbeit");
+        shell->jobsRunning = true;
+        bool clickedDuringDeletion = false;
+        QTimer::singleShot(50, this, [this, &clickedDuringDeletion] {
+            QTest::mouseClick(w->Button1, Qt::LeftButton); // would open "Kategorie hinzufügen"
+            clickedDuringDeletion = QApplication::activeModalWidget() != nullptr;
+            QTimer::singleShot(50, this, [this] { shell->jobsRunning = false; });
+        });
+        contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen"));
+        QVERIFY(!clickedDuringDeletion);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(messages->texts, QStringList{"rm -r \"" + base->file("Karteikasten/Arbeit") + "\""});
+        QCOMPARE(shell->calls.last(), (QStringList{"rm", "-r", base->file("Karteikasten/Arbeit")}));
+        QCOMPARE(w->PopupMenu1->selectedRow(), -1);
+        QCOMPARE(Karteikasten::aktuelleKategorie, QString());
+    }
+
+    void hostileCategoryNamesWithRealMvAndRm_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blanks") << "  zwei  Leer ";
+        QTest::newRow("dollar") << "$HOME $(touch x)";
+        QTest::newRow("backquote") << "`touch y`";
+        QTest::newRow("umlauts") << QString::fromUtf8("Grüße ÄÖÜ ß");
+        QTest::newRow("semicolon and backslash") << "; rm -r ~ \\x";
+    }
+    void hostileCategoryNamesWithRealMvAndRm() {
+        QFETCH(QString, name);
+        shell->real = true;
+        base->write("Karteikasten/" + name + "/Inhalt.kkt", "x");
+        open();
+        choose(name);
+        QCOMPARE(entries(), QStringList{"Inhalt"});
+        answerName(name + "2");
+        contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen");
+        QVERIFY(QFileInfo(base->file("Karteikasten/" + name + "2/Inhalt.kkt")).isFile());
+        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/" + name)));
+        choose(name + "2");
+        contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen"));
+        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/" + name + "2")));
+        // Nothing else in the tree was touched.
+        QCOMPARE(QDir(base->file("Karteikasten"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"Arbeit", "Privat"}));
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha"));
+        QCOMPARE(QDir(base->path()).entryList(QDir::Files), QStringList());
+    }
+
+    // ---- search, editing menu, printing
+
+    void searchColoursEveryOverlappingHit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("red"); // r = red, . = black
+        QTest::newRow("overlapping") << "aaaa"
+                                     << "aa"
+                                     << "rrrr";
+        QTest::newRow("spread") << "xabyab"
+                                << "ab"
+                                << ".rr.rr";
+        QTest::newRow("second line") << "ab\nxab"
+                                     << "ab"
+                                     << "rr..rr";
+    }
+    void searchColoursEveryOverlappingHit() {
+        QFETCH(QString, text);
+        QFETCH(QString, term);
+        QFETCH(QString, red);
+        base->write("Karteikasten/Privat/Suche.kkt", text.toUtf8());
+        open();
+        choose("Privat");
+        clickEntry("Suche");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QTest::keyClicks(w->TextField2, term);
+        QTest::keyClick(w->TextField2, Qt::Key_Return);
+        QCOMPARE(messages->texts, QStringList());
+        QString seen;
+        for (int i = 0; i < text.size(); ++i)
+            seen += colourAt(w->TextArea1->document(), i) == QColor(255, 0, 0) ? u'r' : u'.';
+        QCOMPARE(seen, red);
+        QCOMPARE(w->TextField2->text(), QString());
+        QCOMPARE(w->TextArea1->textCursor().position(), int(Karteikasten::Pos.first()));
+        QVERIFY(!w->TextArea1->hasFocus() && !w->TextField2->hasFocus());
+        QCOMPARE(note("Privat", "Suche"), text.toUtf8()); // colours never reach the file
+    }
+
+    void searchWithoutHitTellsAndEmptiesTheField() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        w->TextField2->setText("zzz");
+        QTest::mouseClick(w->Button3, Qt::LeftButton);
+        QCOMPARE(messages->texts, QStringList{"Suchbegriff nicht gefunden."});
+        QCOMPARE(w->TextField2->text(), QString());
+        QVERIFY(Karteikasten::Pos.isEmpty());
+    }
+
+    void editingMenu() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        w->TextArea1->setFocus();
+        QTextCursor c = w->TextArea1->textCursor();
+        c.setPosition(1);
+        c.setPosition(3, QTextCursor::KeepAnchor);
+        w->TextArea1->setTextCursor(c);
+        contextMenu(w->TextArea1->viewport(), QPoint(5, 5), "Kopieren");
+        QCOMPARE(menuItems, (QStringList{"Ausschneiden", "Kopieren", QString::fromUtf8("Einfügen"), "-",
+                                         "Alles kopieren"}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("lp"));
+        w->TextArea1->setTextCursor(c);
+        contextMenu(w->TextArea1->viewport(), QPoint(5, 5), "Ausschneiden");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("lp"));
+        QCOMPARE(w->TextArea1->toPlainText(), QString("aha"));
+        contextMenu(w->TextArea1->viewport(), QPoint(5, 5), QString::fromUtf8("Einfügen"));
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha"));
+        contextMenu(w->TextArea1->viewport(), QPoint(5, 5), "Alles kopieren");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("alpha"));
+    }
+
+    void printingHandsTheNoteToLprAndRemovesTheFile_data() {
+        QTest::addColumn<bool>("openNote");
+        QTest::newRow("note") << true;
+        QTest::newRow("empty editor") << false;
+    }
+    void printingHandsTheNoteToLprAndRemovesTheFile() {
+        QFETCH(bool, openNote);
+        base->write("drucktemp.txt", "alter Rest, viel länger als die Notiz");
+        open();
+        choose("Privat");
+        if (openNote) {
+            clickEntry("Beta");
+            type(" zwei");
+        }
+        QTest::mouseClick(w->Button4, Qt::LeftButton);
+        QVERIFY(shell->printFileExisted);
+        QCOMPARE(shell->printed, openNote ? QByteArray("beta zwei") : QByteArray());
+        QCOMPARE(shell->calls.last(), (QStringList{"lpr", base->file("drucktemp.txt")}));
+        QVERIFY(!QFile::exists(base->file("drucktemp.txt")));
+    }
+
+    // ---- quit, shutdown, reboot
+
+    void noteIsSavedBeforeQuitShutdownAndReboot_data() {
+        QTest::addColumn<int>("action");
+        QTest::newRow("shutdown") << 0;
+        QTest::newRow("reboot") << 1;
+        QTest::newRow("quit") << 2;
+    }
+    void noteIsSavedBeforeQuitShutdownAndReboot() {
+        QFETCH(int, action);
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" zuletzt");
+        QVERIFY(w->TextArea1->hasFocus());
+        if (action == 0)
+            w->DateiRunterfahren_Action();
+        else if (action == 1)
+            w->DateiNeustarten_Action();
+        else
+            w->DateiBeenden_Action();
+        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha zuletzt"));
+    }
+};
+
+QTEST_MAIN(TestNotesPage)
+#include "tst_notespage.moc"
