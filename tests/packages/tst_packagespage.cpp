@@ -85,6 +85,7 @@ private slots:
         QCOMPARE(w->ListBox3->cellText(0, 1), QStringLiteral("  add and remove users and groups"));
         QCOMPARE(w->ListBox3->cellText(4, 1), QStringLiteral("  compression library - runtime"));
         QCOMPARE(w->ListBox3->selectedRow(), -1);
+        QVERIFY(!(w->ListBox3->item(0, 0)->flags() & Qt::ItemIsEditable));
         QVERIFY(messages->texts.isEmpty());
     }
 
