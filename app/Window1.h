@@ -36,6 +36,7 @@
 #include <QTimer>
 
 class MainMenuBar;
+class TrefferMarkierung;
 class Kalender;
 class myTextPrinter;
 class QPainter;
@@ -106,6 +107,7 @@ public:
     platform::PushButton* Button1 = nullptr;    // "Neue Kategorie"
     platform::PushButton* Button2 = nullptr;    // "Neuer Eintrag"
     platform::PushButton* Button4 = nullptr;    // "Drucken"
+    TrefferMarkierung* notesHits = nullptr;     // the search hits coloured in TextArea1
     void PopupMenu1_SelectionChanged(int row);
     bool PopupMenu1_ContextualMenuItemSelected(const QString& item);
     bool PopupMenu1_ConstructContextualMenu(QStringList& items, int x, int y);

@@ -1,6 +1,7 @@
 // The card box functions that fill the notes page's controls.
 #include "app/Window1.h"
 #include "notes/Karteikasten.h"
+#include "notes/TrefferMarkierung.h"
 
 #include <QTextDocument>
 
@@ -17,7 +18,9 @@ void Kategorien_anzeigen() {
 
 void NotizZeigen() {
     Window1* w = Window1::instance();
+    w->notesHits->loeschen(); // the last search's colours belong to the last note
     w->TextArea1->setPlainText(Laden(aktuelleKategorie, aktuell));
+    w->TextArea1->setExtraSelections({}); // the last search's colours belong to the last note
     // The editor turns CR LF into LF and may change more; "unchanged" is measured against what it shows.
     Geladen(Editortext());
     w->TextArea1->setFocus();

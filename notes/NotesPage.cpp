@@ -11,6 +11,7 @@
 #include "notes/Karteikasten.h"
 #include "notes/KategorieHinzufuegen.h"
 #include "notes/KategorieUmbenennen.h"
+#include "notes/TrefferMarkierung.h"
 #include "platform/Seams.h"
 #include "platform/Style.h"
 #include "util/Globale_Werte.h"
@@ -102,6 +103,7 @@ void Window1::attachNotesHandlers() {
         return ListBox1_ContextualMenuItemSelected(item);
     };
 
+    notesHits = new TrefferMarkierung(TextArea1);
     TextField2->onKeyDown = [this](const QString& key) { return TextField2_KeyDown(key); };
     connect(Button3, &QPushButton::clicked, this, &Window1::Button3_Pressed);
     connect(TextArea1, &platform::TextArea::focusLost, this, &Window1::TextArea1_FocusLost);
@@ -133,6 +135,7 @@ bool Window1::saveShownNote() {
 bool Window1::releaseEditor() {
     if (!saveShownNote()) return false;
     TextArea1->clear();
+    TextArea1->setExtraSelections({});
     Karteikasten::Vergessen();
     return true;
 }
@@ -356,6 +359,7 @@ void Window1::Button2_Pressed() {
         }
     }
     TextArea1->clear();
+    TextArea1->setExtraSelections({});
     Karteikasten::Angelegt(kategorie, name);
     TextArea1->setFocus();
 }
@@ -380,25 +384,9 @@ void Window1::Button3_Pressed() {
     Karteikasten::Pos.clear();
     const QString notiz = Karteikasten::Editortext();
     const QString begriff = TextField2->text();
-    const qint64 laenge = begriff.size();
-
-    // One edit block: the document lays itself out once, not once per hit.
-    QTextCursor c(TextArea1->document());
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    QTextCharFormat schwarz;
-    schwarz.setForeground(platform::rgb(0x000000));
-    c.mergeCharFormat(schwarz);
     const QList<qint64> treffer = Karteikasten::Treffer(notiz, begriff);
-    QTextCharFormat rot;
-    rot.setForeground(platform::rgb(0xFF0000));
-    for (const qint64 p : treffer) {
-        c.setPosition(int(p));
-        c.setPosition(int(p + laenge), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(rot);
-    }
-    c.endEditBlock();
-
+    // With no hit the whole note is black again.
+    notesHits->setzen(treffer, begriff.size(), platform::rgb(0xFF0000));
     if (treffer.isEmpty()) {
         seams::message(QStringLiteral("Suchbegriff nicht gefunden."));
         TextField2->clear();

@@ -7,13 +7,14 @@
 #include "notes/Karteikasten.h"
 #include "notes/KategorieHinzufuegen.h"
 #include "notes/KategorieUmbenennen.h"
+#include "notes/TrefferMarkierung.h"
 #include "tests/support/Fakes.h"
 #include "util/Globale_Werte.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QTextBlock>
+#include <QScrollBar>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -56,16 +57,6 @@ public:
         return FakeShell::start(c);
     }
 };
-
-QColor colourAt(QTextDocument* doc, int pos) {
-    const QTextBlock block = doc->findBlock(pos);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment f = it.fragment();
-        if (pos >= f.position() && pos < f.position() + f.length())
-            return f.charFormat().foreground().color();
-    }
-    return QColor();
-}
 
 } // namespace
 
@@ -614,7 +605,7 @@ private slots:
         QCOMPARE(messages->texts, QStringList());
         QString seen;
         for (int i = 0; i < text.size(); ++i)
-            seen += colourAt(w->TextArea1->document(), i) == QColor(255, 0, 0) ? u'r' : u'.';
+            seen += w->notesHits->farbeBei(i) == QColor(255, 0, 0) ? u'r' : u'.';
         QCOMPARE(seen, red);
         QCOMPARE(w->TextField2->text(), QString());
         QCOMPARE(w->TextArea1->textCursor().position(), int(Karteikasten::Pos.first()));
@@ -622,15 +613,53 @@ private slots:
         QCOMPARE(note("Privat", "Suche"), text.toUtf8()); // colours never reach the file
     }
 
+    void hitsFurtherDownAreColouredWhenScrolledTo() {
+        QByteArray lang = "Treffer oben\n";
+        for (int i = 0; i < 400; ++i)
+            lang += "Zeile ohne\n";
+        const int unten = lang.size();
+        lang += "Treffer unten";
+        base->write("Karteikasten/Privat/Lang.kkt", lang);
+        open();
+        choose("Privat");
+        clickEntry("Lang");
+        w->TextField2->setText("Treffer");
+        QTest::mouseClick(w->Button3, Qt::LeftButton);
+        QCOMPARE(Karteikasten::Pos, (QList<qint64>{0, unten}));
+        const auto marked = [this](int pos) {
+            for (const QTextEdit::ExtraSelection& s : w->TextArea1->extraSelections())
+                if (s.cursor.selectionStart() == pos)
+                    return s.format.foreground().color() == QColor(255, 0, 0);
+            return false;
+        };
+        w->TextArea1->verticalScrollBar()->setValue(0);
+        QVERIFY(marked(0));
+        w->TextArea1->verticalScrollBar()->setValue(w->TextArea1->verticalScrollBar()->maximum());
+        QVERIFY(marked(unten));
+        // Edited above the hit: its colour moves with the text.
+        QTextCursor c(w->TextArea1->document());
+        c.insertText("neu ");
+        QCOMPARE(w->notesHits->farbeBei(unten + 4), QColor(255, 0, 0));
+        QVERIFY(!w->notesHits->farbeBei(unten).isValid());
+    }
+
     void searchWithoutHitTellsAndEmptiesTheField() {
         open();
         choose("Privat");
         clickEntry("Alpha");
+        w->TextField2->setText("a");
+        QTest::mouseClick(w->Button3, Qt::LeftButton);
+        QCOMPARE(w->TextArea1->extraSelections().size(), 2); // "alpha" is on screen
         w->TextField2->setText("zzz");
         QTest::mouseClick(w->Button3, Qt::LeftButton);
         QCOMPARE(messages->texts, QStringList{"Suchbegriff nicht gefunden."});
         QCOMPARE(w->TextField2->text(), QString());
         QVERIFY(Karteikasten::Pos.isEmpty());
+        QCOMPARE(w->TextArea1->extraSelections().size(), 0); // all black again
+        w->TextField2->setText("a");
+        QTest::mouseClick(w->Button3, Qt::LeftButton);
+        clickEntry("Beta");
+        QCOMPARE(w->TextArea1->extraSelections().size(), 0); // colours go with the note they marked
     }
 
     void editingMenu() {
