@@ -28,6 +28,7 @@ bool istEnter(const QString& key) {
 
 void Window1::attachContactsHandlers() {
     myListBox1->onMouseDown = [this](int x, int y) { return myListBox1_MouseDown(x, y); };
+    connect(myListBox1, &ListBox::rowSelectionChanged, this, &Window1::myListBox1_SelectionChanged);
     connect(TextField5, &QLineEdit::textChanged, this, [this] { TextField5_TextChanged(); });
     connect(TextField5, &TextField::mouseEnter, this, &Window1::TextField5_MouseEnter);
     connect(TextField5, &TextField::mouseExit, this, &Window1::TextField5_MouseExit);
@@ -89,19 +90,31 @@ int gewaehlterKontakt(const myListBox* liste) {
 
 // ---- showing a contact, search, navigation
 
+namespace {
+// Fills the nine fields from the record behind list row r; false when no record stands there.
+bool kontaktInFelder(Window1* w, int r) {
+    const QStringList& quelle = Kontakte::Kontaktsuche ? Kontakte::KontaktSuchergebnisse : Kontakte::Kontakt;
+    if (r < 0 || r + 1 >= quelle.size()) return false;
+    const QStringList werte = Kontakte::Felder(quelle.at(r + 1));
+    const QList<TextField*> felder = w->Kontaktfelder();
+    for (int k = 0; k < felder.size(); ++k)
+        felder[k]->setText(werte.at(k));
+    return true;
+}
+} // namespace
+
 bool Window1::myListBox1_MouseDown(int x, int y) {
     if (myListBox1->rowCount() == 0) return false;
     const int r = myListBox1->rowFromXY(x, y);
-    if (r < 0) return false;
-    const QStringList& quelle = Kontakte::Kontaktsuche ? Kontakte::KontaktSuchergebnisse : Kontakte::Kontakt;
-    if (r + 1 >= quelle.size())
-        return false; // a row without its record shows nothing rather than another contact
-    const QStringList werte = Kontakte::Felder(quelle.at(r + 1));
-    const QList<TextField*> felder = Kontaktfelder();
-    for (int k = 0; k < felder.size(); ++k)
-        felder[k]->setText(werte.at(k));
-    Karte_anzeigen();
+    // a row without its record shows nothing rather than another contact
+    if (kontaktInFelder(this, r)) Karte_anzeigen();
     return false; // the list goes on and selects the row
+}
+
+// "Ändern" writes the fields into the lowest selected row. Whenever the selection moves by keys or
+// Ctrl-click, the fields follow it, so they always show the contact that "Ändern" would overwrite.
+void Window1::myListBox1_SelectionChanged() {
+    kontaktInFelder(this, gewaehlterKontakt(myListBox1));
 }
 
 void Window1::Karte_anzeigen() {

@@ -456,9 +456,34 @@ private slots:
         clickRow(w, 0);
         QTest::keyClick(w->myListBox1, Qt::Key_Down);
         QCOMPARE(w->myListBox1->selectedRow(), 1);
-        QCOMPARE(w->TextField8->text(), QStringLiteral("Berg")); // moving the selection fills nothing
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Dorn")); // the fields follow the selection
         QTest::mouseClick(w->Button14, Qt::LeftButton);
         QCOMPARE(file(), QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n"));
+    }
+
+    // "Ändern" after the selection moved away from the clicked row must not copy one contact over another.
+    void changeAfterSelectionMovedKeepsEveryContact_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("arrow key") << true;
+        QTest::newRow("ctrl-click below") << false;
+    }
+    void changeAfterSelectionMovedKeepsEveryContact() {
+        QFETCH(bool, byKey);
+        Window1* w = open(kDrei);
+        if (byKey) {
+            clickRow(w, 0);
+            QTest::keyClick(w->myListBox1, Qt::Key_Down);
+        } else {
+            clickRow(w, 1);
+            myListBox* l = w->myListBox1;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              l->visualRect(l->model()->index(2, 0)).center());
+        }
+        QCOMPARE(w->myListBox1->selectedRow(), 1);
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Dorn"));
+        w->TextField6->setText("X");
+        QTest::mouseClick(w->Button13, Qt::LeftButton);
+        QCOMPARE(file(), QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Dorn,,,,,,\n"));
     }
 
     void severalSelectedRowsActOnTheLowest() {
