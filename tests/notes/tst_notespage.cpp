@@ -713,6 +713,7 @@ private slots:
         QTest::newRow("shutdown") << 0;
         QTest::newRow("reboot") << 1;
         QTest::newRow("quit") << 2;
+        QTest::newRow("window closed") << 3;
     }
     void noteIsSavedBeforeQuitShutdownAndReboot() {
         QFETCH(int, action);
@@ -725,8 +726,10 @@ private slots:
             w->DateiRunterfahren_Action();
         else if (action == 1)
             w->DateiNeustarten_Action();
-        else
+        else if (action == 2)
             w->DateiBeenden_Action();
+        else
+            w->close();
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha zuletzt"));
     }
 };
