@@ -227,6 +227,35 @@ private slots:
         QVERIFY(fx->messages.texts.isEmpty());
     }
 
+    // A note that cannot be saved any more (its category folder is gone) keeps the program running.
+    void unsavableNoteStopsQuitShutdownAndReboot_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Beenden") << "DateiBeenden";
+        QTest::newRow("Herunterfahren") << "DateiRunterfahren";
+        QTest::newRow("Neu starten") << "DateiNeustarten";
+    }
+    void unsavableNoteStopsQuitShutdownAndReboot() {
+        QFETCH(QString, item);
+        fx->base.write(QStringLiteral("Karteikasten/Privat/Alpha.kkt"), "alpha");
+        Window1* w = fx->open();
+        choose(w, "AnwendungenNotizen");
+        w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText(QStringLiteral("Privat")));
+        QCOMPARE(w->ListBox1->rowCount(), 1);
+        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
+                          w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
+        QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("alpha"));
+        QVERIFY(QDir(fx->base.file(QStringLiteral("Karteikasten/Privat"))).removeRecursively());
+        fx->shell.calls.clear();
+        QSignalSpy quitting(App::instance(), &App::quitting);
+        choose(w, item.toLatin1().constData());
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QVERIFY(
+            fx->messages.texts.at(0).startsWith(QStringLiteral("Die Notiz konnte nicht gespeichert werden")));
+        QCOMPARE(quitting.count(), 0);
+        QVERIFY(fx->shell.calls.isEmpty());
+        QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("alpha"));
+    }
+
     // Base folder before the start ("dir/" = a folder, anything else a file), what must exist and
     // must not exist afterwards, and the messages shown.
     void openingSequencePreparesTheNotesRoot_data() {
