@@ -519,6 +519,36 @@ private slots:
         QCOMPARE(Karteikasten::aktuelleKategorie, QString());
     }
 
+    // With the real mv and rm the open note's folder is gone afterwards: the page must let the note go
+    // without trying to save it there again, and stay usable.
+    void renameOrDeleteCategoryWithAnOpenNote_data() {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("rename") << true;
+        QTest::newRow("delete") << false;
+    }
+    void renameOrDeleteCategoryWithAnOpenNote() {
+        QFETCH(bool, rename);
+        shell->real = true;
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" offen");
+        if (rename) answerName("Neu");
+        contextMenu(w->PopupMenu1, QPoint(10, 10), rename ? "Umbenennen" : QString::fromUtf8("Löschen"));
+        if (rename) QCOMPARE(base->read("Karteikasten/Neu/Alpha.kkt"), QByteArray("alpha offen"));
+        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/Privat")));
+        QCOMPARE(messages->texts.size(), rename ? 2 : 1); // the paths or the command, no failed save
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QCOMPARE(Karteikasten::GezeigterPfad(), QString());
+        // The page goes on working: another note opens, and nothing recreates the old folder.
+        choose("Arbeit");
+        clickEntry("Plan");
+        QCOMPARE(w->TextArea1->toPlainText(), QString("plan"));
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(messages->texts.size(), rename ? 2 : 1);
+        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/Privat")));
+    }
+
     void categoryMenuNeedsAChosenCategory() {
         open();
         menuItems = QStringList{"unchanged"};
