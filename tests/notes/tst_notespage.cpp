@@ -1,5 +1,6 @@
 // The notes page driven through its real widgets: saving on focus loss into the right file, entries
 // and categories with their dialogs and context menus, search, the editing menu and printing.
+#include "app/App.h"
 #include "app/Window1.h"
 #include "notes/EintragHinzufuegen.h"
 #include "notes/EintragUmbenennen.h"
@@ -761,6 +762,33 @@ private slots:
         else
             w->close();
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha zuletzt"));
+    }
+
+    void aNoteThatCannotBeSavedKeepsTheProgramRunning_data() {
+        QTest::addColumn<int>("action");
+        QTest::newRow("shutdown") << 0;
+        QTest::newRow("reboot") << 1;
+        QTest::newRow("quit") << 2;
+    }
+    void aNoteThatCannotBeSavedKeepsTheProgramRunning() {
+        QFETCH(int, action);
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" einzig hier");
+        QDir(base->file("Karteikasten/Privat")).removeRecursively();
+        QSignalSpy quitting(App::instance(), &App::quitting);
+        if (action == 0)
+            w->DateiRunterfahren_Action();
+        else if (action == 1)
+            w->DateiNeustarten_Action();
+        else
+            w->DateiBeenden_Action();
+        QCOMPARE(messages->texts.size(), 1);
+        QVERIFY(messages->texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
+        QVERIFY(!shell->anyCallContains("shutdown"));
+        QCOMPARE(quitting.size(), 0);
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha einzig hier"));
     }
 };
 
