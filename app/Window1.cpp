@@ -221,11 +221,11 @@ void Window1::Event_Opening() {
 }
 
 void Window1::prepareNotesRoot() {
-    const QString root = privat::Pfad() + QStringLiteral("/Karteikasten");
+    const QString root = Karteikasten::Wurzel();
     if (privat::vdTest(root) == QLatin1String("n")) privat::MkDir(root);
     // A notes root that is no folder answers -1 here and is left alone.
     if (privat::FileCount(root) > 0) {
-        const QString unsortiert = root + QStringLiteral("/unsortiert");
+        const QString unsortiert = Karteikasten::KategoriePfad(QStringLiteral("unsortiert"));
         if (privat::vdTest(unsortiert) == QLatin1String("n")) privat::MkDir(unsortiert);
         privat::DateienInVerzeichnisVerschieben(root, unsortiert);
     }
