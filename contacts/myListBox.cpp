@@ -27,15 +27,12 @@ void myListBox::Clear() {
 }
 
 void myListBox::Zeilen_setzen(const QStringList& texte) {
-    setUpdatesEnabled(false);
+    QList<QStringList> zeilen;
+    zeilen.reserve(texte.size());
+    for (const QString& t : texte)
+        zeilen.append(QStringList{t});
     removeAllRows();
-    setRowCount(int(texte.size()));
-    for (int i = 0; i < texte.size(); ++i) {
-        auto* it = new QTableWidgetItem(texte.at(i));
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        setItem(i, 0, it);
-    }
-    setUpdatesEnabled(true);
+    addRows(zeilen);
 }
 
 bool myListBox::Liste2Datei(const QString& path) {
