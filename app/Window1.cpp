@@ -140,21 +140,20 @@ void Window1::switchPage(int k) {
     PagePanel2->setValue(k);
 }
 
+// The menu takes no focus from the editor, so no focus loss saved the open note: save it here. When
+// that fails the user has just been told, and the program stays open with the text in the editor.
 bool Window1::DateiBeenden_Action() {
-    saveShownNote(); // the menu takes no focus from the editor, so no focus loss saved it
-    App::instance()->quit(0);
+    if (saveShownNote()) App::instance()->quit(0);
     return true;
 }
 
 bool Window1::DateiRunterfahren_Action() {
-    saveShownNote();
-    privat::Shutdown();
+    if (saveShownNote()) privat::Shutdown();
     return true;
 }
 
 bool Window1::DateiNeustarten_Action() {
-    saveShownNote();
-    privat::Reboot();
+    if (saveShownNote()) privat::Reboot();
     return true;
 }
 
