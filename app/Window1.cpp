@@ -140,8 +140,8 @@ void Window1::switchPage(int k) {
     PagePanel2->setValue(k);
 }
 
-// The menu takes no focus from the note editor, so no focus loss has saved the open note: quit,
-// shutdown and reboot save it first, and stay when that failed, so its text can still be rescued.
+// The menu takes no focus from the editor, so no focus loss saved the open note: save it here. When
+// that fails the user has just been told, and the program stays open with the text in the editor.
 bool Window1::DateiBeenden_Action() {
     if (saveShownNote()) App::instance()->quit(0);
     return true;
@@ -221,11 +221,11 @@ void Window1::Event_Opening() {
 }
 
 void Window1::prepareNotesRoot() {
-    const QString root = privat::Pfad() + QStringLiteral("/Karteikasten");
+    const QString root = Karteikasten::Wurzel();
     if (privat::vdTest(root) == QLatin1String("n")) privat::MkDir(root);
     // A notes root that is no folder answers -1 here and is left alone.
     if (privat::FileCount(root) > 0) {
-        const QString unsortiert = root + QStringLiteral("/unsortiert");
+        const QString unsortiert = Karteikasten::KategoriePfad(QStringLiteral("unsortiert"));
         if (privat::vdTest(unsortiert) == QLatin1String("n")) privat::MkDir(unsortiert);
         privat::DateienInVerzeichnisVerschieben(root, unsortiert);
     }

@@ -268,6 +268,7 @@ private:
     void prepareNotesRoot();
     // notes page helpers (notes/NotesPage.cpp)
     bool releaseEditor();
+    void emptyEditor();
     void listEntries();
 
     static Window1* s_instance;

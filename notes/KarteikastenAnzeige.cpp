@@ -20,7 +20,6 @@ void NotizZeigen() {
     Window1* w = Window1::instance();
     w->notesHits->loeschen(); // the last search's colours belong to the last note
     w->TextArea1->setPlainText(Laden(aktuelleKategorie, aktuell));
-    w->TextArea1->setExtraSelections({}); // the last search's colours belong to the last note
     // The editor turns CR LF into LF and may change more; "unchanged" is measured against what it shows.
     Geladen(Editortext());
     w->TextArea1->setFocus();

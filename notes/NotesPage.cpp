@@ -134,10 +134,14 @@ bool Window1::saveShownNote() {
 
 bool Window1::releaseEditor() {
     if (!saveShownNote()) return false;
-    TextArea1->clear();
-    TextArea1->setExtraSelections({});
-    Karteikasten::Vergessen();
+    emptyEditor();
     return true;
+}
+
+void Window1::emptyEditor() {
+    Karteikasten::Vergessen(); // first: clearing the editor must not reach a note any more
+    TextArea1->clear();
+    notesHits->loeschen();
 }
 
 void Window1::listEntries() {
@@ -188,13 +192,14 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
         const QString neuerPfad = Karteikasten::KategoriePfad(neu);
         seams::message(alterPfad);
         seams::message(neuerPfad);
-        saveShownNote();
+        // The open note lies in this category: unsaved, it would be left behind under the old path.
+        if (!saveShownNote()) return false;
         // Never onto an existing folder: mv would put the category inside it.
         if (privat::vdTest(neuerPfad) == QLatin1String("n"))
             privat::VerzeichnisUmbenennen(alterPfad, neuerPfad);
     } else if (item == kLoeschen) {
         if (!Karteikasten::LoeschbareKategorie(kategorie)) return false;
-        saveShownNote();
+        (void)saveShownNote(); // the note goes with its category either way
         InputBlocker blocker;
         privat::sVerzeichnisLoeschen(Karteikasten::KategoriePfad(kategorie));
         // Input that arrived meanwhile waited in the queue; let it arrive now, into the blocker.
@@ -202,11 +207,12 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
     } else {
         return false;
     }
-    // The chooser is refilled without a choice; the page shows no category until one is chosen.
+    // The chooser is refilled without a choice; the page shows no category until one is chosen. The
+    // open note was saved above and its folder has gone or moved: no second save into the old path.
     Karteikasten::Kategorien_anzeigen();
     Karteikasten::aktuelleKategorie.clear();
     Karteikasten::aktuell.clear();
-    releaseEditor();
+    emptyEditor();
     ListBox1->removeAllRows();
     return false;
 }
@@ -358,8 +364,7 @@ void Window1::Button2_Pressed() {
             break;
         }
     }
-    TextArea1->clear();
-    TextArea1->setExtraSelections({});
+    // The editor was emptied when the open note was let go above.
     Karteikasten::Angelegt(kategorie, name);
     TextArea1->setFocus();
 }

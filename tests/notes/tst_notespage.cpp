@@ -1,5 +1,6 @@
 // The notes page driven through its real widgets: saving on focus loss into the right file, entries
 // and categories with their dialogs and context menus, search, the editing menu and printing.
+#include "app/App.h"
 #include "app/Window1.h"
 #include "notes/EintragHinzufuegen.h"
 #include "notes/EintragUmbenennen.h"
@@ -519,6 +520,36 @@ private slots:
         QCOMPARE(Karteikasten::aktuelleKategorie, QString());
     }
 
+    // With the real mv and rm the open note's folder is gone afterwards: the page must let the note go
+    // without trying to save it there again, and stay usable.
+    void renameOrDeleteCategoryWithAnOpenNote_data() {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("rename") << true;
+        QTest::newRow("delete") << false;
+    }
+    void renameOrDeleteCategoryWithAnOpenNote() {
+        QFETCH(bool, rename);
+        shell->real = true;
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" offen");
+        if (rename) answerName("Neu");
+        contextMenu(w->PopupMenu1, QPoint(10, 10), rename ? "Umbenennen" : QString::fromUtf8("Löschen"));
+        if (rename) QCOMPARE(base->read("Karteikasten/Neu/Alpha.kkt"), QByteArray("alpha offen"));
+        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/Privat")));
+        QCOMPARE(messages->texts.size(), rename ? 2 : 1); // the paths or the command, no failed save
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QCOMPARE(Karteikasten::GezeigterPfad(), QString());
+        // The page goes on working: another note opens, and nothing recreates the old folder.
+        choose("Arbeit");
+        clickEntry("Plan");
+        QCOMPARE(w->TextArea1->toPlainText(), QString("plan"));
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(messages->texts.size(), rename ? 2 : 1);
+        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/Privat")));
+    }
+
     void categoryMenuNeedsAChosenCategory() {
         open();
         menuItems = QStringList{"unchanged"};
@@ -731,6 +762,33 @@ private slots:
         else
             w->close();
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha zuletzt"));
+    }
+
+    void aNoteThatCannotBeSavedKeepsTheProgramRunning_data() {
+        QTest::addColumn<int>("action");
+        QTest::newRow("shutdown") << 0;
+        QTest::newRow("reboot") << 1;
+        QTest::newRow("quit") << 2;
+    }
+    void aNoteThatCannotBeSavedKeepsTheProgramRunning() {
+        QFETCH(int, action);
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" einzig hier");
+        QDir(base->file("Karteikasten/Privat")).removeRecursively();
+        QSignalSpy quitting(App::instance(), &App::quitting);
+        if (action == 0)
+            w->DateiRunterfahren_Action();
+        else if (action == 1)
+            w->DateiNeustarten_Action();
+        else
+            w->DateiBeenden_Action();
+        QCOMPARE(messages->texts.size(), 1);
+        QVERIFY(messages->texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
+        QVERIFY(!shell->anyCallContains("shutdown"));
+        QCOMPARE(quitting.size(), 0);
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha einzig hier"));
     }
 };
 
