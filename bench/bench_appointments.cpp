@@ -3,10 +3,7 @@
 #include "app/Window1.h"
 #include "appointments/Terminkalender.h"
 #include "bench/BenchRegistry.h"
-#include "contacts/Kontakte.h"
-#include "notes/Karteikasten.h"
-#include "packages/Paketmanager.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QtTest>
 #include <memory>
@@ -29,31 +26,16 @@ QByteArray termine() {
 
 class BenchAppointments : public QObject {
     Q_OBJECT
-    std::unique_ptr<TempBase> base;
-    std::unique_ptr<FakeShell> shell;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<WindowFixture> fx;
 
 private slots:
     void init() {
-        base = std::make_unique<TempBase>();
-        base->write(QStringLiteral("termine.txt"), termine());
-        shell = std::make_unique<FakeShell>();
-        messages = std::make_unique<MessageRecorder>();
-        clock = std::make_unique<FixedClock>(QDateTime(QDate(2025, 6, 11), QTime(10, 0)));
+        fx = std::make_unique<WindowFixture>();
+        fx->base.write(QStringLiteral("termine.txt"), termine());
+        fx->fixClock(QDateTime(QDate(2025, 6, 11), QTime(10, 0)));
         Window1::instance()->switchPage(Window1::AppointmentsPage);
     }
-    void cleanup() {
-        Window1::destroyInstance();
-        Terminkalender::reset();
-        Kontakte::reset();
-        Karteikasten::reset();
-        Paketmanager::reset();
-        clock.reset();
-        messages.reset();
-        shell.reset();
-        base.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void addOneTo10000() {
         Window1* w = Window1::instance();
@@ -64,7 +46,7 @@ private slots:
             w->TextField3->setText(QStringLiteral("neu %1").arg(++n));
             w->Button5->click();
         }
-        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(fx->messages.texts.isEmpty());
         QVERIFY(Terminkalender::Termine.size() > kTermine);
     }
 

@@ -4,7 +4,7 @@
 #include "contacts/Kontakte.h"
 #include "contacts/myListBox.h"
 #include "contacts/myMapView.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QtTest>
 #include <memory>
@@ -13,9 +13,7 @@ using namespace testsupport;
 
 class BenchContacts : public QObject {
     Q_OBJECT
-    std::unique_ptr<TempBase> base;
-    std::unique_ptr<FakeShell> shell;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<WindowFixture> fx;
 
     static QByteArray kontakte(int n) {
         static const char* vornamen[] = {"Anna", "Bernd", "Carla",  "Dieter",
@@ -39,19 +37,13 @@ class BenchContacts : public QObject {
 
 private slots:
     void init() {
-        base = std::make_unique<TempBase>();
-        shell = std::make_unique<FakeShell>();
-        messages = std::make_unique<MessageRecorder>();
+        fx = std::make_unique<WindowFixture>();
         myMapView::setLoaderForTests([](const QUrl&) {});
-        base->write("Kontaktdaten.dat", kontakte(10000));
+        fx->base.write("Kontaktdaten.dat", kontakte(10000));
     }
     void cleanup() {
-        Window1::destroyInstance();
-        Kontakte::reset();
+        fx.reset();
         myMapView::setLoaderForTests(nullptr);
-        messages.reset();
-        shell.reset();
-        base.reset();
     }
 
     void searchKeystroke_data() {
@@ -82,7 +74,7 @@ private slots:
             w->TextField8->setText(QStringLiteral("Berg"));
             w->Button12_Pressed();
         }
-        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(fx->messages.texts.isEmpty());
         QCOMPARE(w->myListBox1->rowCount(), 10000 + i);
     }
 };

@@ -3,7 +3,7 @@
 #include "app/Window1.h"
 #include "bench/BenchRegistry.h"
 #include "notes/Karteikasten.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QtTest>
 #include <memory>
@@ -12,23 +12,11 @@ using namespace testsupport;
 
 class BenchNotes : public QObject {
     Q_OBJECT
-    std::unique_ptr<TempBase> base;
-    std::unique_ptr<FakeShell> shell;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<WindowFixture> fx;
 
 private slots:
-    void init() {
-        base = std::make_unique<TempBase>();
-        shell = std::make_unique<FakeShell>();
-        messages = std::make_unique<MessageRecorder>();
-    }
-    void cleanup() {
-        Window1::destroyInstance();
-        Karteikasten::reset();
-        messages.reset();
-        shell.reset();
-        base.reset();
-    }
+    void init() { fx = std::make_unique<WindowFixture>(); }
+    void cleanup() { fx.reset(); }
 
     void searchAndHighlight1MbNoteWith10000Hits() {
         // 10,000 lines of 100 characters, one hit in each.
@@ -64,8 +52,8 @@ private slots:
 
     void listCategoryOf5000Entries() {
         for (int i = 0; i < 5000; ++i)
-            base->write(QStringLiteral("Karteikasten/Gross/Eintrag %1.kkt").arg(i), QByteArray());
-        base->mkdir(QStringLiteral("Karteikasten/Klein"));
+            fx->base.write(QStringLiteral("Karteikasten/Gross/Eintrag %1.kkt").arg(i), QByteArray());
+        fx->base.mkdir(QStringLiteral("Karteikasten/Klein"));
         Window1* w = Window1::instance();
         w->switchPage(Window1::NotesPage);
         const int row = w->PopupMenu1->findText(QStringLiteral("Gross"));
