@@ -1,7 +1,7 @@
 // Every page's layout at the minimum size and after the window grew by 200 x 100, against the
 // numbers the pages are known to take, and the keyboard order of each page.
 #include "app/Window1.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QtTest>
 #include <memory>
@@ -46,29 +46,11 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<TempBase> base;
-    std::unique_ptr<FakeShell> shell;
-    std::unique_ptr<MessageRecorder> messages;
-
-    Window1* openShown() {
-        Window1* w = Window1::instance();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) return nullptr;
-        return w;
-    }
+    std::unique_ptr<WindowFixture> fx;
 
 private slots:
-    void init() {
-        base = std::make_unique<TempBase>();
-        shell = std::make_unique<FakeShell>();
-        messages = std::make_unique<MessageRecorder>();
-    }
-    void cleanup() {
-        Window1::destroyInstance();
-        messages.reset();
-        shell.reset();
-        base.reset();
-    }
+    void init() { fx = std::make_unique<WindowFixture>(); }
+    void cleanup() { fx.reset(); }
 
     void growingKeepsAnchoredDistances_data() {
         QTest::addColumn<int>("page");
@@ -117,7 +99,7 @@ private slots:
     void growingKeepsAnchoredDistances() {
         QFETCH(int, page);
         QFETCH(QList<Expect>, expect);
-        Window1* w = openShown();
+        Window1* w = fx->open();
         QVERIFY(w);
         if (!w->findChild<QWidget*>(expect.first().name)) QSKIP("this page is not laid out yet");
         w->switchPage(page);
@@ -175,7 +157,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, toolbar);
         QFETCH(QStringList, order);
-        Window1* w = openShown();
+        Window1* w = fx->open();
         QVERIFY(w);
         if (!w->findChild<QWidget*>(order.first())) QSKIP("this page is not laid out yet");
         w->switchPage(page);

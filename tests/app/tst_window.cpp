@@ -1,8 +1,12 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/Window1.h"
-#include "tests/support/Fakes.h"
+#include "appointments/Terminkalender.h"
+#include "contacts/Kontakte.h"
+#include "contacts/myListBox.h"
+#include "tests/support/WindowFixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
@@ -18,15 +22,8 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<TempBase> base;
-    std::unique_ptr<FakeShell> shell;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<WindowFixture> fx;
 
-    Window1* openWindow() {
-        Window1* w = Window1::instance();
-        w->activateWindow();
-        return w;
-    }
     static void choose(Window1* w, const char* item) {
         QAction* a = w->mainMenuBar()->item(QString::fromLatin1(item));
         QVERIFY2(a, item);
@@ -34,17 +31,10 @@ private:
     }
 
 private slots:
-    void init() {
-        base = std::make_unique<TempBase>();
-        shell = std::make_unique<FakeShell>();
-        messages = std::make_unique<MessageRecorder>();
-    }
+    void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() {
-        Window1::destroyInstance();
+        fx.reset();
         MainMenuBar::setIconRoot(QString());
-        messages.reset();
-        shell.reset();
-        base.reset();
     }
 
     void instanceIsCreatedOnceAndClearedOnDelete() {
@@ -56,7 +46,7 @@ private slots:
     }
 
     void handlersRunningWhileTheWindowCloses_reachThatWindow() {
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         QVERIFY(QTest::qWaitForWindowActive(w));
         auto* editor = new platform::TextArea(w->contentPage(0));
         editor->show();
@@ -72,7 +62,7 @@ private slots:
     }
 
     void startingNeverStartsTheWebEngine() {
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         for (int page = 0; page < 6; ++page)
             w->switchPage(page);
@@ -84,11 +74,11 @@ private slots:
 
     void versionsAreIndependent() {
         QCOMPARE(App::version(), QStringLiteral("1.0.0"));
-        QCOMPARE(openWindow()->windowTitle(), QStringLiteral("Ordavix 1.3.1"));
+        QCOMPARE(fx->open()->windowTitle(), QStringLiteral("Ordavix 1.3.1"));
     }
 
     void opensOnEmptyStartPageAtMinimumSize() {
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->clientArea()->size(), QSize(1364, 665));
         QCOMPARE(w->PagePanel1->value(), 0);
@@ -99,14 +89,14 @@ private slots:
     }
 
     void cannotShrinkBelowMinimum() {
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->resize(800, 400);
         QTRY_COMPARE(w->clientArea()->size(), QSize(1364, 665));
     }
 
     void frameFollowsGrowingWindow() {
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->resize(w->width() + 200, w->height() + 100);
         QTRY_COMPARE(w->clientArea()->size(), QSize(1564, 765));
@@ -119,13 +109,13 @@ private slots:
     }
 
     void separatorLiesOverTheContentArea() {
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         const QObjectList& kids = w->clientArea()->children();
         QVERIFY(kids.indexOf(w->Separator1) > kids.indexOf(w->PagePanel2));
     }
 
     void menuHasItemsNamesAndSeparatorsInOrder() {
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         const QList<QAction*> menus = w->mainMenuBar()->actions();
         QCOMPARE(menus.size(), 3);
         const QStringList menuNames = {QStringLiteral("DateiMenu"), QStringLiteral("AnwendungenMenu"),
@@ -174,7 +164,7 @@ private slots:
         MainMenuBar bar;
         QVERIFY(bar.item(QStringLiteral("ToolsPaketmanager"))->icon().isNull());
         QVERIFY(!bar.item(QStringLiteral("AnwendungenNotizen"))->icon().isNull());
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         choose(w, "ToolsPaketmanager");
         QCOMPARE(w->PagePanel2->value(), 5);
     }
@@ -191,7 +181,7 @@ private slots:
     void menuSwitchesBothPanels() {
         QFETCH(QString, item);
         QFETCH(int, page);
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         choose(w, item.toLatin1().constData());
         QCOMPARE(w->PagePanel1->value(), page);
@@ -201,11 +191,11 @@ private slots:
             QCOMPARE(w->toolbarPage(i)->isVisible(), i == page);
         }
         QCOMPARE(w->Label1->isVisible(), page == 1);
-        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(fx->messages.texts.isEmpty());
     }
 
     void pageSwitchKeepsTypedText() {
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         w->TextField1->setText(QStringLiteral("bleibt"));
         choose(w, "AnwendungenKontakte");
         choose(w, "ToolsPaketmanager");
@@ -214,7 +204,7 @@ private slots:
     }
 
     void quitEndsWithExitCodeZero() {
-        Window1* w = openWindow();
+        Window1* w = fx->open();
         QSignalSpy spy(App::instance(), &App::quitting);
         choose(w, "DateiBeenden");
         QCOMPARE(spy.count(), 1);
@@ -230,11 +220,40 @@ private slots:
     void shutdownAndRebootRunAtOnceThroughTheShell() {
         QFETCH(QString, item);
         QFETCH(QStringList, call);
-        Window1* w = openWindow();
-        shell->calls.clear();
+        Window1* w = fx->open();
+        fx->shell.calls.clear();
         choose(w, item.toLatin1().constData());
-        QCOMPARE(shell->calls, QList<QStringList>{call});
-        QVERIFY(messages->texts.isEmpty());
+        QCOMPARE(fx->shell.calls, QList<QStringList>{call});
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
+    // A note that cannot be saved any more (its category folder is gone) keeps the program running.
+    void unsavableNoteStopsQuitShutdownAndReboot_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Beenden") << "DateiBeenden";
+        QTest::newRow("Herunterfahren") << "DateiRunterfahren";
+        QTest::newRow("Neu starten") << "DateiNeustarten";
+    }
+    void unsavableNoteStopsQuitShutdownAndReboot() {
+        QFETCH(QString, item);
+        fx->base.write(QStringLiteral("Karteikasten/Privat/Alpha.kkt"), "alpha");
+        Window1* w = fx->open();
+        choose(w, "AnwendungenNotizen");
+        w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText(QStringLiteral("Privat")));
+        QCOMPARE(w->ListBox1->rowCount(), 1);
+        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
+                          w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
+        QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("alpha"));
+        QVERIFY(QDir(fx->base.file(QStringLiteral("Karteikasten/Privat"))).removeRecursively());
+        fx->shell.calls.clear();
+        QSignalSpy quitting(App::instance(), &App::quitting);
+        choose(w, item.toLatin1().constData());
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QVERIFY(
+            fx->messages.texts.at(0).startsWith(QStringLiteral("Die Notiz konnte nicht gespeichert werden")));
+        QCOMPARE(quitting.count(), 0);
+        QVERIFY(fx->shell.calls.isEmpty());
+        QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("alpha"));
     }
 
     // Base folder before the start ("dir/" = a folder, anything else a file), what must exist and
@@ -278,26 +297,43 @@ private slots:
         QFETCH(QStringList, shown);
         for (const QString& p : before) {
             if (p.endsWith(u'/'))
-                base->mkdir(p.chopped(1));
+                fx->base.mkdir(p.chopped(1));
             else
-                base->write(p, "Inhalt " + p.toUtf8());
+                fx->base.write(p, "Inhalt " + p.toUtf8());
         }
         const auto exists = [this](const QString& p) {
-            const QFileInfo fi(base->file(p.endsWith(u'/') ? p.chopped(1) : p));
+            const QFileInfo fi(fx->base.file(p.endsWith(u'/') ? p.chopped(1) : p));
             return p.endsWith(u'/') ? fi.isDir() : fi.exists();
         };
-        openWindow();
+        fx->open();
         for (const QString& p : present)
             QVERIFY2(exists(p), qPrintable(p));
         for (const QString& p : absent)
             QVERIFY2(!exists(p), qPrintable(p));
-        QCOMPARE(messages->texts, shown);
+        QCOMPARE(fx->messages.texts, shown);
         QCOMPARE(Window1::existing()->PagePanel2->value(), 0);
     }
 
+    void firstStartInEmptyBaseFolder() {
+        fx->fixClock(QDateTime(QDate(2026, 2, 28), QTime(8, 5)));
+        Window1* w = fx->open();
+        QCOMPARE(QDir(fx->base.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Karteikasten"});
+        QVERIFY(QDir(fx->base.file("Karteikasten")).isEmpty());
+        QCOMPARE(w->PopupMenu1->rowCount(), 0);
+        QCOMPARE(w->Label4->text(), QStringLiteral("28.02.2026"));
+        QCOMPARE(w->ListBox2->rowCount(), 0);
+        QCOMPARE(Terminkalender::AlleTermineAngezeigt, false);
+        QCOMPARE(Kontakte::Kontakt, QStringList{QString()});
+        QCOMPARE(w->myListBox1->rowCount(), 0);
+        QCOMPARE(Kontakte::KonDatei, fx->base.file("Kontaktdaten.dat"));
+        QCOMPARE(Terminkalender::TerminDatei, fx->base.file("termine.txt"));
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
     void openingListsCreatedUnsortiertAsCategory() {
-        base->write(QStringLiteral("Karteikasten/lose.kkt"), "x");
-        Window1* w = openWindow();
+        fx->base.write(QStringLiteral("Karteikasten/lose.kkt"), "x");
+        Window1* w = fx->open();
         auto* chooser = w->findChild<platform::PopupMenu*>(QStringLiteral("PopupMenu1"));
         if (!chooser) QSKIP("the category chooser is not on the notes page yet");
         QCOMPARE(chooser->findText(QStringLiteral("unsortiert")) >= 0, true);

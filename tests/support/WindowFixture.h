@@ -1,0 +1,35 @@
+#pragma once
+// Everything a test of the main window needs, in the right order: the fakes are in place before
+// Window1 is created, and going away the fixture closes the window and puts every module back before
+// the fakes go.
+//   WindowFixture fx;            temporary base folder, fake shell, message recorder installed
+//   fx.fixClock(when)            fixes "now" until the fixture goes
+//   fx.open()                    the main window, shown and activated (a warning when it never became active)
+
+#include "tests/support/Fakes.h"
+
+#include <memory>
+
+class Window1;
+
+namespace testsupport {
+
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
+
+    TempBase base;
+    FakeShell shell;
+    MessageRecorder messages;
+
+    void fixClock(const QDateTime& when);
+    Window1* open();
+
+private:
+    std::unique_ptr<FixedClock> m_clock;
+};
+
+} // namespace testsupport
