@@ -30,6 +30,24 @@ bool speichernOderZuruecknehmen(const QStringList& vorher) {
     seams::message(QStringLiteral("Die Termine konnten nicht gespeichert werden:\n") + TerminDatei);
     return false;
 }
+
+// Both delete commands: remove, write the whole file, show all appointments.
+void entfernenUndZeigen(const QList<qsizetype>& weg) {
+    if (weg.isEmpty()) return; // nothing to delete: the file is not rewritten
+    const QStringList vorher = Termine;
+    entfernen(Termine, weg);
+    if (speichernOderZuruecknehmen(vorher)) AlleTermineAnzeigen();
+}
+
+// Refills ListBox2 with the row texts of the given lines, in this order.
+void zeilenZeigen(const QList<qsizetype>& indizes) {
+    platform::ListBox* liste = Window1::instance()->ListBox2;
+    liste->setUpdatesEnabled(false);
+    liste->removeAllRows();
+    for (qsizetype i : indizes)
+        liste->addRow(Zeilentext(Termine.at(i)));
+    liste->setUpdatesEnabled(true);
+}
 } // namespace
 
 // ---- module functions that fill the list
@@ -41,12 +59,7 @@ void Terminkalender::Termine_einlesen() {
 }
 
 void Terminkalender::AlleTermineAnzeigen() {
-    platform::ListBox* liste = Window1::instance()->ListBox2;
-    liste->setUpdatesEnabled(false);
-    liste->removeAllRows();
-    for (const QString& zeile : std::as_const(Termine))
-        liste->addRow(Zeilentext(zeile));
-    liste->setUpdatesEnabled(true);
+    zeilenZeigen(Auswahl(Termine, Ansicht::Alle, QDate()));
     AlleTermineAngezeigt = true;
 }
 
@@ -98,12 +111,7 @@ void Window1::Button6_Pressed() {
     }
     const bool alleMitKaestchen =
         AlleTermineAngezeigt && ListBox2->columnType(0) == platform::ListBox::ColumnType::CheckBox;
-    const QList<qsizetype> weg = MarkierteTermine(Termine, zeilentexte, markiert, alleMitKaestchen);
-    if (weg.isEmpty()) return;
-    const QStringList vorher = Termine;
-    entfernen(Termine, weg);
-    if (!speichernOderZuruecknehmen(vorher)) return;
-    AlleTermineAnzeigen();
+    entfernenUndZeigen(MarkierteTermine(Termine, zeilentexte, markiert, alleMitKaestchen));
 }
 
 void Window1::Button6_MouseEnter() {
@@ -115,12 +123,7 @@ void Window1::Button6_MouseExit() {
 }
 
 void Window1::Button7_Pressed() {
-    const QList<qsizetype> weg = VergangeneTermine(Termine, seams::now().date());
-    if (weg.isEmpty()) return;
-    const QStringList vorher = Termine;
-    entfernen(Termine, weg);
-    if (!speichernOderZuruecknehmen(vorher)) return;
-    AlleTermineAnzeigen();
+    entfernenUndZeigen(VergangeneTermine(Termine, seams::now().date()));
 }
 
 // ---- the list and the view filter
@@ -173,11 +176,7 @@ void Window1::PopupMenu3_SelectionChanged(int row) {
     Button6->setEnabled(false);
     Button7->setEnabled(false);
     AlleTermineAngezeigt = false;
-    ListBox2->setUpdatesEnabled(false);
-    ListBox2->removeAllRows();
-    for (qsizetype i : Auswahl(Termine, ansicht, seams::now().date()))
-        ListBox2->addRow(Zeilentext(Termine.at(i)));
-    ListBox2->setUpdatesEnabled(true);
+    zeilenZeigen(Auswahl(Termine, ansicht, seams::now().date()));
 }
 
 // ---- reminders

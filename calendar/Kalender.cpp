@@ -215,19 +215,19 @@ void Kalender::Datumsknopf_Pressed(Kalender::Datumsknopf* knopf) {
     emit Click();
 }
 
-// The arrows only move the choosers; the choosers' handlers redraw.
-void Kalender::Button1_Pressed() {
-    const Monatsblatt::Monat ziel = Monatsblatt::vorherigerMonat({gezeigtesJahr(), gezeigterMonat()});
+// The arrows only move the choosers, year first; the choosers' handlers redraw.
+void Kalender::waehleMonat(Monatsblatt::Monat ziel) {
     if (ziel.jahr != gezeigtesJahr()) Jahreswahl->setSelectedRow(ziel.jahr - Monatsblatt::ErstesJahr);
     if (ziel.monat != gezeigterMonat()) Monatswahl->setSelectedRow(ziel.monat - 1);
     Label8->clear();
 }
 
+void Kalender::Button1_Pressed() {
+    waehleMonat(Monatsblatt::vorherigerMonat({gezeigtesJahr(), gezeigterMonat()}));
+}
+
 void Kalender::Button3_Pressed() {
-    const Monatsblatt::Monat ziel = Monatsblatt::naechsterMonat({gezeigtesJahr(), gezeigterMonat()});
-    if (ziel.jahr != gezeigtesJahr()) Jahreswahl->setSelectedRow(ziel.jahr - Monatsblatt::ErstesJahr);
-    if (ziel.monat != gezeigterMonat()) Monatswahl->setSelectedRow(ziel.monat - 1);
-    Label8->clear();
+    waehleMonat(Monatsblatt::naechsterMonat({gezeigtesJahr(), gezeigterMonat()}));
 }
 
 void Kalender::Button2_Pressed() {

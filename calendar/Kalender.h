@@ -3,6 +3,7 @@
 // "<<" / "--" / ">>" and the calendar-week label. A day press stores "DD.MM.YYYY" in tmj and raises
 // Click(); the host reads tmj in its handler. The calendar knows nothing of appointments.
 
+#include "calendar/Monatsblatt.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "platform/Openable.h"
@@ -82,6 +83,7 @@ private:
     void Update();
     void AktuellerTag();
 
+    void waehleMonat(Monatsblatt::Monat ziel);
     [[nodiscard]] int gezeigterMonat() const; // 1 … 12
     [[nodiscard]] int gezeigtesJahr() const;
     [[nodiscard]] static QDate heute(); // today, its year pulled into 2015 … 2099

@@ -27,15 +27,12 @@ void myListBox::Clear() {
 }
 
 void myListBox::Zeilen_setzen(const QStringList& texte) {
-    setUpdatesEnabled(false);
+    QList<QStringList> zeilen;
+    zeilen.reserve(texte.size());
+    for (const QString& t : texte)
+        zeilen.append(QStringList{t});
     removeAllRows();
-    setRowCount(int(texte.size()));
-    for (int i = 0; i < texte.size(); ++i) {
-        auto* it = new QTableWidgetItem(texte.at(i));
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        setItem(i, 0, it);
-    }
-    setUpdatesEnabled(true);
+    addRows(zeilen);
 }
 
 bool myListBox::Liste2Datei(const QString& path) {
@@ -56,11 +53,11 @@ bool myListBox::Liste2Datei(const QString& path) {
 void myListBox::Datei2Liste(const QString& path) {
     if (!privat::Dateitest(path)) return;
     QString text = privat::Ansi2String(privat::BinDatei2String(path));
-    removeAllRows();
-    if (text.isEmpty()) return;
     if (text.endsWith(u'\n')) text.chop(1); // the last line end starts no further row
-    for (const QString& z : text.split(u'\n'))
-        addRow(z);
+    QStringList zeilen = text.isEmpty() ? QStringList() : text.split(u'\n');
+    for (QString& z : zeilen)
+        if (z.endsWith(u'\r')) z.chop(1); // a file from Windows ends its lines with CR LF
+    Zeilen_setzen(zeilen);
 }
 
 void myListBox::Add(const QString& text) {

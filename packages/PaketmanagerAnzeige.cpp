@@ -5,23 +5,17 @@
 namespace Paketmanager {
 
 namespace {
-// Rebuilds every row at once. Row by row (addRow) the table grows by one row per insert, which made
-// 5,000 packages take twice as long; so the rows are sized first and the cells set after, as the
-// plain, selectable, non-editable text cells that ListBox3's text columns hold.
+// Rebuilds every row in one step; 5,000 packages are too many to add one by one.
 template <typename Index> void zeigeZeilen(qsizetype anzahl, Index index) {
-    platform::ListBox* liste = Window1::instance()->ListBox3;
-    liste->setUpdatesEnabled(false);
-    liste->removeAllRows();
-    liste->setRowCount(static_cast<int>(anzahl));
+    QList<QStringList> zeilen;
+    zeilen.reserve(anzahl);
     for (qsizetype j = 0; j < anzahl; ++j) {
         const qsizetype k = index(j);
-        for (int spalte = 0; spalte < 2; ++spalte) {
-            auto* zelle = new QTableWidgetItem(spalte == 0 ? pname.at(k) : pdesc.at(k));
-            zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            liste->setItem(static_cast<int>(j), spalte, zelle);
-        }
+        zeilen.append(QStringList{pname.at(k), pdesc.at(k)});
     }
-    liste->setUpdatesEnabled(true);
+    platform::ListBox* liste = Window1::instance()->ListBox3;
+    liste->removeAllRows();
+    liste->addRows(zeilen);
 }
 } // namespace
 

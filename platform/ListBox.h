@@ -10,6 +10,7 @@
 //   setMultipleSelection(bool)           false: one row at a time (default)
 // Rows
 //   addRow(text) / addRow(cells) -> index, removeRow(row) (Qt), removeAllRows(), rowCount() (Qt)
+//   addRows(rows)                        appends one row per cell list in one step (thousands of rows)
 //   cellText(row, col), setCellText(row, col, text)
 //   setColumnType(col, ColumnType::CheckBox | Text), columnType(col)
 //   cellCheck(row, col), setCellCheck(row, col, on)  the state survives a switch to a text column
@@ -55,6 +56,7 @@ public:
 
     int addRow(const QString& text);
     int addRow(const QStringList& cells);
+    void addRows(const QList<QStringList>& rows);
     void removeAllRows();
     [[nodiscard]] QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);

@@ -532,14 +532,18 @@ private slots:
 
     void stopEndsBoth() {
         Window1* w = oeffnen();
+        w->SegmentedButton1->pressSegment(2);
         w->TextField4->setText("18:00");
         w->Button8->click();
-        w->Timer2->start();
+        QVERIFY(w->Timer2->isActive());
         w->Button9->click();
         QVERIFY(!w->Timer1->isActive());
         QVERIFY(!w->Timer2->isActive());
         QVERIFY(w->ProgressWheel1->isHidden());
         QVERIFY(w->TextField4->isEmptyInput());
+        // "Stopp" leaves the chosen segment and its minutes alone.
+        QCOMPARE(w->SegmentedButton1->selectedSegment(), 2);
+        QCOMPARE(Terminkalender::weckzeit, 10);
     }
 
     void minutesReminderArms_data() {

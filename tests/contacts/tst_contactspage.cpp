@@ -250,6 +250,19 @@ private slots:
             QVERIFY(b->isEnabled());
     }
 
+    // Each keystroke of the search empties the fields, also while a hit is selected: refilling the
+    // list must not put a contact back into them.
+    void searchKeystrokeEmptiesFieldsWhileAHitIsSelected() {
+        Window1* w = open("ACME,Anna,Berg,,,,,,\nB,,Bo,,,,,,\n,Anna,Zorn,,Ulm,,,,\n");
+        QTest::keyClicks(w->TextField5, "Ann");
+        clickRow(w, 1);
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Zorn"));
+        QTest::keyClicks(w->TextField5, "a");
+        QCOMPARE(rows(w), (QStringList{"ACME Anna Berg", "Anna Zorn"}));
+        QCOMPARE(w->myListBox1->selectedRow(), -1);
+        QCOMPARE(fields(w), QStringList(9, QString()));
+    }
+
     void searchTextIsNotTrimmed() {
         Window1* w = open("ACME,Anna,Berg,,,,,,\n");
         QTest::keyClicks(w->TextField5, "Berg ");

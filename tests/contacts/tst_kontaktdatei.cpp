@@ -81,6 +81,25 @@ private slots:
         QCOMPARE(base.read("Kontaktdaten.dat"), QByteArray("a,,,,,,,,\nb,,,,,,,,\n"));
     }
 
+    // A contacts file that is there but cannot be read (here a link to a drive that is not mounted)
+    // must not be replaced by the few contacts typed since: every rewrite is refused.
+    void unreadableFileIsNeverOverwritten() {
+        TempBase base;
+        const QString datei = base.file("Kontaktdaten.dat");
+        const QString ziel = base.file("nicht-eingehaengt/Kontaktdaten.dat");
+        QVERIFY(QFile::link(ziel, datei));
+        Kontakte::KonDatei = datei;
+        Kontakte::Kontakt = {QString()};
+        Kontakte::Kontaktdaten_einlesen();
+        QCOMPARE(Kontakte::Kontakt, QStringList{QString()});
+        Kontakte::Kontakt.append(QStringLiteral("neu,,,,,,,,"));
+        QVERIFY(!Kontakte::Kontaktdatei_schreiben());
+        QCOMPARE(QFileInfo(datei).symLinkTarget(), ziel);
+        QVERIFY(!QFileInfo::exists(ziel));
+        QCOMPARE(QDir(base.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Kontaktdaten.dat")});
+    }
+
     void failedRewriteIsReportedAndLeavesNoFile() {
         TempBase base;
         base.write("belegt", "a file where a folder should be");

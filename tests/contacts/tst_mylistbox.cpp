@@ -70,6 +70,15 @@ private slots:
         QCOMPARE(rows(m), rows(l));
     }
 
+    void listFileWithWindowsLineEnds() {
+        TempBase base;
+        base.write("liste.txt", "B\xe4"
+                                "cker\r\n\r\nletzte");
+        myListBox l;
+        l.Datei2Liste(base.file("liste.txt"));
+        QCOMPARE(rows(l), (QStringList{QStringLiteral("Bäcker"), QString(), QStringLiteral("letzte")}));
+    }
+
     void emptyListAndMissingFile() {
         TempBase base;
         myListBox l;

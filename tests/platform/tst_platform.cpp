@@ -128,6 +128,45 @@ private slots:
         QCOMPARE(img.pixelColor(below), QColor(Qt::red));
     }
 
+    // The bulk append gives the same cells as adding row by row: texts, missing cells empty, flags and
+    // check boxes of the column types, the default row height; it appends after rows already there.
+    void listBoxAddRowsMatchesAddRow() {
+        const auto fill = [](ListBox& lb, bool bulk) {
+            lb.setColumnType(1, ListBox::ColumnType::CheckBox);
+            lb.setDefaultRowHeight(24);
+            lb.addRow(QStringList{QStringLiteral("vorher"), QStringLiteral("x")});
+            const QList<QStringList> rows{
+                {QStringLiteral("a"), QStringLiteral("1")},
+                {QStringLiteral("b")},
+                {QStringLiteral("c"), QStringLiteral("3"), QStringLiteral("zu viel")}};
+            if (bulk)
+                lb.addRows(rows);
+            else
+                for (const QStringList& r : rows)
+                    lb.addRow(r);
+        };
+        ListBox einzeln(nullptr, 2), alle(nullptr, 2);
+        fill(einzeln, false);
+        fill(alle, true);
+        QCOMPARE(alle.rowCount(), 4);
+        QCOMPARE(alle.cellText(0, 0), QStringLiteral("vorher"));
+        QCOMPARE(alle.cellText(2, 0), QStringLiteral("b"));
+        QCOMPARE(alle.cellText(2, 1), QString());
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(alle.rowHeight(r), 24);
+            for (int c = 0; c < 2; ++c) {
+                QCOMPARE(alle.cellText(r, c), einzeln.cellText(r, c));
+                QCOMPARE(alle.item(r, c)->flags(), einzeln.item(r, c)->flags());
+                QCOMPARE(alle.item(r, c)->data(Qt::CheckStateRole),
+                         einzeln.item(r, c)->data(Qt::CheckStateRole));
+            }
+        }
+        QVERIFY(!(alle.item(1, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(alle.updatesEnabled());
+        alle.addRows({});
+        QCOMPARE(alle.rowCount(), 4);
+    }
+
     void listBoxCheckStateSurvivesColumnTypeSwitch() {
         ListBox lb;
         lb.setColumnType(0, ListBox::ColumnType::CheckBox);
