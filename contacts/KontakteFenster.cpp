@@ -10,13 +10,20 @@
 
 namespace Kontakte {
 
+namespace {
+// myListBox1 shows one row per record of the array, from element 1 on, so row r is element r + 1.
+void zeigen(const QStringList& datensaetze) {
+    QStringList zeilen;
+    zeilen.reserve(datensaetze.size());
+    for (qsizetype i = 1; i < datensaetze.size(); ++i)
+        zeilen.append(Zeilentext(datensaetze.at(i)));
+    Window1::instance()->myListBox1->Zeilen_setzen(zeilen);
+}
+} // namespace
+
 void Kontaktdaten_in_Listbox_anzeigen() {
     // Always from the array, never depending on the file: a row must show the record it acts on.
-    QStringList zeilen;
-    zeilen.reserve(Kontakt.size());
-    for (qsizetype i = 1; i < Kontakt.size(); ++i)
-        zeilen.append(Zeilentext(Kontakt.at(i)));
-    Window1::instance()->myListBox1->Zeilen_setzen(zeilen);
+    zeigen(Kontakt);
 }
 
 QStringList Eingabefelder() {
@@ -51,11 +58,7 @@ bool Kontaktdaten_speichern() {
 void Kontaktsuche_anzeigen(const QString& text) {
     if (Kontakt.size() <= 1 || text.trimmed().isEmpty()) return;
     KontaktSuchergebnisse = Suchtreffer(Kontakt, text);
-    QStringList zeilen;
-    zeilen.reserve(KontaktSuchergebnisse.size());
-    for (qsizetype i = 1; i < KontaktSuchergebnisse.size(); ++i)
-        zeilen.append(Zeilentext(KontaktSuchergebnisse.at(i)));
-    Window1::instance()->myListBox1->Zeilen_setzen(zeilen);
+    zeigen(KontaktSuchergebnisse);
 }
 
 bool Kontaktdatei_schreiben_melden() {

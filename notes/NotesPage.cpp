@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -124,10 +125,17 @@ bool Window1::saveShownNote() {
     // A failed save shows a message box, which takes the focus from the editor: that focus loss must
     // not start a second save and a second box.
     static bool saving = false;
+    // One click saves twice (the editor's focus loss, then the clicked control's handler): when both
+    // fail, the user is told once per action.
+    static bool told = false;
     if (saving || !Karteikasten::gezeigt.aktiv) return !saving;
     saving = true;
     const Karteikasten::Sicherung s = Karteikasten::Sichern(Karteikasten::Editortext());
-    if (!s.ok) seams::message(s.meldung);
+    if (!s.ok && !told) {
+        seams::message(s.meldung);
+        told = true;
+        QTimer::singleShot(0, qApp, [] { told = false; });
+    }
     saving = false;
     return s.ok;
 }

@@ -267,6 +267,21 @@ private slots:
         QCOMPARE(Globale_Werte::eingabe, chosen ? d.PopupMenu1->rowText(row) : QString());
     }
 
+    void moveDialogKeys() {
+        // Return presses neither button; Escape closes it as "Abbrechen" does, whatever was chosen.
+        EintragVerschieben d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.PopupMenu1->setSelectedRow(0);
+        d.PopupMenu1->setFocus();
+        QTest::keyClick(d.PopupMenu1, Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        Globale_Werte::eingabe = "alt";
+        QTest::keyClick(d.PopupMenu1, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(Globale_Werte::eingabe, QString());
+    }
+
     void moveDialogWithOneCategoryOffersNothing() {
         m_base.reset();
         m_base = std::make_unique<TempBase>();

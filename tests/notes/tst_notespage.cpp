@@ -307,10 +307,15 @@ private slots:
         type(" wichtig");
         QDir(base->file("Karteikasten/Privat")).removeRecursively();
         clickEntry("Beta");
-        QVERIFY(!messages->texts.isEmpty());
+        QCOMPARE(messages->texts.size(), 1); // told once, though the focus loss and the click both tried
         QVERIFY(messages->texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig")); // not replaced by Beta
         QVERIFY(!QFile::exists(base->file("Karteikasten/Privat")));      // nothing written anywhere
+        // A later try tells again.
+        QTest::qWait(1);
+        clickEntry("Gamma");
+        QCOMPARE(messages->texts.size(), 2);
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig"));
     }
 
     // ---- entries: rename, delete, move, new
