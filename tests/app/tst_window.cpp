@@ -331,6 +331,23 @@ private slots:
         QVERIFY(fx->messages.texts.isEmpty());
     }
 
+    // The move's message comes from inside the window's opening sequence: by then the package list
+    // has run its listing and the appointment list has its check-box column.
+    void controlsOpenBeforeTheWindowsOpeningSequence() {
+        fx->base.write(QStringLiteral("Karteikasten/unsortiert"), "kein Ordner");
+        fx->base.write(QStringLiteral("Karteikasten/lose.kkt"), "x");
+        QStringList seen;
+        seams::setMessageHandler([&seen, this](const QString& text) {
+            const Window1* w = Window1::existing();
+            seen << text << (fx->shell.anyCallContains(QStringLiteral("dpkg")) ? "dpkg ran" : "dpkg not yet")
+                 << (w && w->ListBox2->columnType(0) == platform::ListBox::ColumnType::CheckBox
+                         ? "check boxes"
+                         : "no check boxes");
+        });
+        fx->open();
+        QCOMPARE(seen, (QStringList{"Das Zielverzeichnis existiert nicht", "dpkg ran", "check boxes"}));
+    }
+
     void openingListsCreatedUnsortiertAsCategory() {
         fx->base.write(QStringLiteral("Karteikasten/lose.kkt"), "x");
         Window1* w = fx->open();
