@@ -71,8 +71,10 @@ template <typename Want> void leseZeilen(const QString& path, Want want) {
 bool schreibeGanz(const QString& path, const QByteArray& bytes) {
     if (path.trimmed().isEmpty()) return false;
     // Written beside the file and renamed over it: a failed write leaves the old file whole.
+    // Unbuffered, because a buffered QSaveFile takes a short write (disk full) for success and would
+    // rename the cut-off file over the user's data; unbuffered, write() tells the truth.
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qCWarning(lcPrivat) << "cannot write" << path << f.errorString();
         return false;
     }
@@ -232,14 +234,19 @@ bool String2Datei(const QString& path, const QString& text, bool asLine) {
 bool String2DateiAdd(const QString& path, const QString& text) {
     if (path.trimmed().isEmpty()) return false;
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered, so that a short write (disk full) is seen and the half line taken back.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         qCWarning(lcPrivat) << "cannot append to" << path << f.errorString();
         return false;
     }
+    const qint64 before = f.size();
     const QByteArray bytes = text.toUtf8() + '\n';
-    const bool ok = f.write(bytes) == bytes.size() && f.flush();
-    f.close();
-    return ok && f.error() == QFile::NoError;
+    if (f.write(bytes) != bytes.size()) {
+        qCWarning(lcPrivat) << "append failed" << path << f.errorString();
+        (void)f.resize(before);
+        return false;
+    }
+    return true;
 }
 
 bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines) {

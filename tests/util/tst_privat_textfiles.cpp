@@ -4,9 +4,36 @@
 
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace testsupport;
+
+namespace {
+// While it lives, no file may grow beyond `bytes`: a write past that fails as on a full disk, for
+// root too, so the failure paths are tested wherever the tests run.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    [[nodiscard]] bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+} // namespace
 
 class TestPrivatTextFiles : public QObject {
     Q_OBJECT
@@ -55,6 +82,40 @@ private slots:
         QVERIFY(!privat::StringArray2Datei(base.file("ro/termine.txt"), 0, {"neu"}));
         QFile::setPermissions(base.file("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(base.read("ro/termine.txt"), QByteArray("01.01.2026=10:00=alt\n"));
+    }
+
+    // A write that fails half-way (disk full) reports it and leaves the old file as it was, no half
+    // line appended and no temporary file left behind.
+    void writeFailingHalfWayKeepsOldFile_data() {
+        QTest::addColumn<int>("writer");
+        QTest::newRow("String2Datei") << 0;
+        QTest::newRow("StringArray2Datei") << 1;
+        QTest::newRow("DateiANSI2UTF8") << 2;
+        QTest::newRow("String2DateiAdd") << 3;
+    }
+    void writeFailingHalfWayKeepsOldFile() {
+        QFETCH(int, writer);
+        TempBase base;
+        const QByteArray old = QByteArray("01.01.2026=10:00=M\xE4rz alt\n").repeated(4);
+        base.write("termine.txt", old);
+        const QString path = base.file("termine.txt");
+        bool written = true;
+        {
+            FileSizeLimit limit(rlim_t(old.size()) + 2); // every writer gets part of the way
+            QVERIFY(limit.ok());
+            const QString lang(200, u'x');
+            if (writer == 0)
+                written = privat::String2Datei(path, lang, true);
+            else if (writer == 1)
+                written = privat::StringArray2Datei(path, 0, {lang, lang});
+            else if (writer == 2)
+                written = privat::DateiANSI2UTF8(path);
+            else
+                written = privat::String2DateiAdd(path, lang);
+        }
+        QVERIFY(!written);
+        QCOMPARE(base.read("termine.txt"), old);
+        QCOMPARE(QDir(base.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"termine.txt"});
     }
 
     void arrayWriterFromIndex_data() {
