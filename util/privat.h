@@ -57,6 +57,8 @@ void Datei2StringArray(const QString& path, QStringList& lines);
 [[nodiscard]] bool String2DateiAdd(const QString& path, const QString& text);
 /// Replaces the file atomically with lines[first..] each followed by LF; false when nothing was written.
 [[nodiscard]] bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines);
+/// Replaces the file atomically with bytes; false (old file untouched) when they were not all written.
+[[nodiscard]] bool Bytes2Datei(const QString& path, const QByteArray& bytes);
 /// The file's raw bytes; empty when nothing is at path.
 [[nodiscard]] QByteArray BinDatei2String(const QString& path);
 /// Encoding code of the file: "utf8", "utf16", "utf32", "ansi", "ascii", "?" or "" when nothing is there.

@@ -68,28 +68,6 @@ template <typename Want> void leseZeilen(const QString& path, Want want) {
     }
 }
 
-bool schreibeGanz(const QString& path, const QByteArray& bytes) {
-    if (path.trimmed().isEmpty()) return false;
-    // Written beside the file and renamed over it: a failed write leaves the old file whole.
-    // Unbuffered, because a buffered QSaveFile takes a short write (disk full) for success and would
-    // rename the cut-off file over the user's data; unbuffered, write() tells the truth.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qCWarning(lcPrivat) << "cannot write" << path << f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        qCWarning(lcPrivat) << "write failed" << path << f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        qCWarning(lcPrivat) << "commit failed" << path << f.errorString();
-        return false;
-    }
-    return true;
-}
-
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool istUtf8(const QByteArray& b) {
     const auto* s = reinterpret_cast<const unsigned char*>(b.constData());
@@ -228,7 +206,7 @@ QString LeseZeile(const QString& path, qint64 n) {
 bool String2Datei(const QString& path, const QString& text, bool asLine) {
     QByteArray bytes = text.toUtf8();
     if (asLine) bytes.append('\n');
-    return schreibeGanz(path, bytes);
+    return Bytes2Datei(path, bytes);
 }
 
 bool String2DateiAdd(const QString& path, const QString& text) {
@@ -255,7 +233,29 @@ bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lin
         bytes += lines.at(qsizetype(i)).toUtf8();
         bytes += '\n';
     }
-    return schreibeGanz(path, bytes);
+    return Bytes2Datei(path, bytes);
+}
+
+bool Bytes2Datei(const QString& path, const QByteArray& bytes) {
+    if (path.trimmed().isEmpty()) return false;
+    // Written beside the file and renamed over it: a failed write leaves the old file whole.
+    // Unbuffered, because a buffered QSaveFile takes a short write (disk full) for success and would
+    // rename the cut-off file over the user's data; unbuffered, write() tells the truth.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qCWarning(lcPrivat) << "cannot write" << path << f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        qCWarning(lcPrivat) << "write failed" << path << f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        qCWarning(lcPrivat) << "commit failed" << path << f.errorString();
+        return false;
+    }
+    return true;
 }
 
 QByteArray BinDatei2String(const QString& path) {

@@ -92,6 +92,7 @@ private slots:
         QTest::newRow("StringArray2Datei") << 1;
         QTest::newRow("DateiANSI2UTF8") << 2;
         QTest::newRow("String2DateiAdd") << 3;
+        QTest::newRow("Bytes2Datei") << 4;
     }
     void writeFailingHalfWayKeepsOldFile() {
         QFETCH(int, writer);
@@ -110,8 +111,10 @@ private slots:
                 written = privat::StringArray2Datei(path, 0, {lang, lang});
             else if (writer == 2)
                 written = privat::DateiANSI2UTF8(path);
-            else
+            else if (writer == 3)
                 written = privat::String2DateiAdd(path, lang);
+            else
+                written = privat::Bytes2Datei(path, lang.toUtf8());
         }
         QVERIFY(!written);
         QCOMPARE(base.read("termine.txt"), old);
