@@ -63,7 +63,18 @@ void TrefferMarkierung::sichtbareZeigen() {
     QList<QTextEdit::ExtraSelection> sichtbar;
     QTextCharFormat format;
     format.setForeground(m_farbe);
+    // The editor paints ranges that overlap or touch badly (every other one stays black), so hits that
+    // run into each other are handed over as one range.
     for (auto it = erster; it != m_treffer.cend() && it->selectionStart() <= bis; ++it) {
+        if (!sichtbar.isEmpty() && it->selectionStart() <= sichtbar.last().cursor.selectionEnd()) {
+            QTextCursor& c = sichtbar.last().cursor;
+            if (it->selectionEnd() > c.selectionEnd()) {
+                const int start = c.selectionStart();
+                c.setPosition(start);
+                c.setPosition(it->selectionEnd(), QTextCursor::KeepAnchor);
+            }
+            continue;
+        }
         QTextEdit::ExtraSelection s;
         s.cursor = *it;
         s.format = format;

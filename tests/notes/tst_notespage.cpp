@@ -626,6 +626,30 @@ private slots:
         QTest::newRow("second line") << "ab\nxab"
                                      << "ab"
                                      << "rr..rr";
+        QTest::newRow("touching") << "xaaaa"
+                                  << "a"
+                                  << ".rrrr";
+    }
+    // What the editor really paints: r where a character shows red pixels.
+    QString paintedRed(const QString& text) const {
+        const QImage bild = w->TextArea1->viewport()->grab().toImage();
+        QString out;
+        for (int i = 0; i < text.size(); ++i) {
+            QTextCursor c(w->TextArea1->document());
+            c.setPosition(i);
+            const QRect von = w->TextArea1->cursorRect(c);
+            c.setPosition(i + 1);
+            const QRect bis = w->TextArea1->cursorRect(c);
+            bool rot = false;
+            if (text[i] != u'\n' && bis.top() == von.top())
+                for (int x = von.left() + 1; x < bis.left() && !rot; ++x)
+                    for (int y = von.top(); y <= von.bottom() && !rot; ++y) {
+                        const QColor p = bild.pixelColor(x, y);
+                        rot = p.red() > 150 && p.green() < 100 && p.blue() < 100;
+                    }
+            out += rot ? u'r' : u'.';
+        }
+        return out;
     }
     void searchColoursEveryOverlappingHit() {
         QFETCH(QString, text);
@@ -643,6 +667,7 @@ private slots:
         for (int i = 0; i < text.size(); ++i)
             seen += w->notesHits->farbeBei(i) == QColor(255, 0, 0) ? u'r' : u'.';
         QCOMPARE(seen, red);
+        QCOMPARE(paintedRed(text), red);
         QCOMPARE(w->TextField2->text(), QString());
         QCOMPARE(w->TextArea1->textCursor().position(), int(Karteikasten::Pos.first()));
         QVERIFY(!w->TextArea1->hasFocus() && !w->TextField2->hasFocus());
