@@ -23,6 +23,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -65,6 +66,9 @@ protected:
         case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
         case QEvent::Close: {
+            // Input reaches a native window first, which hands it on to its widgets: it is judged
+            // there, else the box that shows the delete command could never be closed.
+            if (qobject_cast<QWindow*>(watched)) return false;
             const QWidget* modal = QApplication::activeModalWidget();
             const auto* w = qobject_cast<QWidget*>(watched);
             if (modal && w && (w == modal || modal->isAncestorOf(w))) return false;

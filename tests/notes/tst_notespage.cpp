@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QtTest>
 #include <functional>
@@ -579,6 +580,27 @@ private slots:
         QCOMPARE(shell->calls.last(), (QStringList{"rm", "-r", base->file("Karteikasten/Arbeit")}));
         QCOMPARE(w->PopupMenu1->selectedRow(), -1);
         QCOMPARE(Karteikasten::aktuelleKategorie, QString());
+    }
+
+    // The box that shows the delete command is the one window that takes input meanwhile: keys and
+    // clicks reach it through its native window, as they do on a desktop.
+    void theDeleteCommandsBoxCanBeClosed() {
+        shell->real = true;
+        open();
+        choose("Arbeit");
+        bool closedByReturn = false;
+        seams::setMessageHandler([&closedByReturn](const QString& text) {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ordavix"), text, QMessageBox::Ok);
+            QTimer::singleShot(50, &box, [&box, &closedByReturn] {
+                QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+                closedByReturn = !box.isVisible();
+                if (!closedByReturn) box.done(0); // never leave the test hanging
+            });
+            box.exec();
+        });
+        contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen"));
+        QVERIFY(closedByReturn);
+        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/Arbeit")));
     }
 
     void hostileCategoryNamesWithRealMvAndRm_data() {
