@@ -3,7 +3,6 @@
 #include "util/privat.h"
 
 #include <QPainter>
-#include <QSaveFile>
 
 myListBox::myListBox(QWidget* parent) : platform::ListBox(parent, 1) {
     // The list paints its own stripes; the window never sees this event.
@@ -41,13 +40,8 @@ bool myListBox::Liste2Datei(const QString& path) {
         bytes += privat::String2Ansi(cellText(i, 0));
         bytes += '\n';
     }
-    // Written whole beside the old file and renamed over it, so a failure never leaves half a list.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // Replaced whole, so a failure never leaves half a list.
+    return privat::Bytes2Datei(path, bytes);
 }
 
 void myListBox::Datei2Liste(const QString& path) {

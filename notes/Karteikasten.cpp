@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 Q_LOGGING_CATEGORY(lcNotes, "ordavix.notes")
@@ -101,24 +100,6 @@ QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz) {
     return bytes;
 }
 
-bool BytesSchreiben(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcNotes) << "cannot open for writing" << path << file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        qCWarning(lcNotes) << "write failed" << path << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcNotes) << "commit failed" << path << file.errorString();
-        return false;
-    }
-    return true;
-}
-
 Anlage LeereDateiAnlegen(const QString& path) {
     if (privat::vdTest(path) != QLatin1String("n")) return Anlage::Existiert;
     QFile file(path);
@@ -170,7 +151,7 @@ Sicherung Sichern(const QString& editorText) {
         return s; // an unreadable note stays as it is until the user writes something of their own
     const QString path = GezeigterPfad();
     const QByteArray bytes = Speicherbytes(editorText, gezeigt);
-    if (!BytesSchreiben(path, bytes)) {
+    if (!privat::Bytes2Datei(path, bytes)) {
         s.ok = false;
         s.meldung = QStringLiteral("Die Notiz konnte nicht gespeichert werden:\n") + path;
         return s;

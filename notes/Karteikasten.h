@@ -53,8 +53,6 @@ void reset();
 /// The bytes a save writes for text: the loaded bytes unchanged while the editor still holds exactly
 /// the loaded text; otherwise UTF-8, with CR LF line ends when the loaded file used them throughout.
 [[nodiscard]] QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz);
-/// Replaces the file atomically; creates no folder; false when nothing was written.
-[[nodiscard]] bool BytesSchreiben(const QString& path, const QByteArray& bytes);
 
 enum class Anlage { Angelegt, Existiert, Fehler };
 /// Creates an empty file; an existing file is never truncated.

@@ -51,8 +51,8 @@ ListBox::ListBox(QWidget* parent, int columns) : QTableWidget(0, columns, parent
     connect(this, &QTableWidget::itemSelectionChanged, this, &ListBox::rowSelectionChanged);
 }
 
-void ListBox::setColumnWidths(const QString& spec) {
-    m_widthSpec = spec;
+void ListBox::setColumnWidths(const QString& widths) {
+    m_widthSpec = widths;
     applyColumnWidths();
 }
 

@@ -46,7 +46,7 @@ public:
 
     explicit ListBox(QWidget* parent = nullptr, int columns = 1);
 
-    void setColumnWidths(const QString& spec);
+    void setColumnWidths(const QString& widths);
     [[nodiscard]] QString columnWidths() const { return m_widthSpec; }
     void setHeading(const QStringList& texts);
     void setGridLines(int style);

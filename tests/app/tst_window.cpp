@@ -367,6 +367,30 @@ private slots:
         app->hideTip();
         QVERIFY(!app->isTipShown());
     }
+
+    void closingTheWindowEndsTheProgram() {
+        Window1* w = fx->open();
+        App::instance()->showTip(QStringLiteral("Hinweis"), 10, 10);
+        QTimer::singleShot(0, w, &QWidget::close);
+        QTimer stayed; // ends the loop with 1 when the program would have stayed
+        stayed.setSingleShot(true);
+        connect(&stayed, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stayed.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        App::instance()->hideTip();
+    }
+
+    void hoverTipAppearsTwentyPixelsBelowTheMouse() {
+        QCursor::setPos(300, 400);
+        if (QCursor::pos() != QPoint(300, 400)) QSKIP("this platform cannot place the mouse");
+        App::instance()->showTipAtMouse(QStringLiteral("Hinweis"));
+        QWidget* tip = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String("HoverTip")) tip = t;
+        QVERIFY(tip);
+        QCOMPARE(tip->pos(), QPoint(300, 420));
+        App::instance()->hideTip();
+    }
 };
 
 QTEST_MAIN(TestWindow)

@@ -6,10 +6,7 @@
 #include "appointments/ZeitpunktFenster.h"
 #include "appointments/myTextPrinter.h"
 #include "calendar/Kalender.h"
-#include "contacts/Kontakte.h"
-#include "notes/Karteikasten.h"
-#include "packages/Paketmanager.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -50,18 +47,15 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<TempBase> base;
-    std::unique_ptr<FakeShell> shell;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<WindowFixture> fx;
 
     Window1* oeffnen(const QStringList& termine = {}) {
-        if (!termine.isEmpty()) base->write("termine.txt", datei(termine));
+        if (!termine.isEmpty()) fx->base.write("termine.txt", datei(termine));
         Window1* w = Window1::instance();
         w->switchPage(Window1::AppointmentsPage);
         return w;
     }
-    QByteArray termineDatei() const { return base->read("termine.txt"); }
+    QByteArray termineDatei() const { return fx->base.read("termine.txt"); }
 
     // A press on row r, as the user makes it.
     static void klickeZeile(Window1* w, int r) {
@@ -80,22 +74,10 @@ private:
 
 private slots:
     void init() {
-        base = std::make_unique<TempBase>();
-        shell = std::make_unique<FakeShell>();
-        messages = std::make_unique<MessageRecorder>();
-        clock = std::make_unique<FixedClock>(kJetzt);
+        fx = std::make_unique<WindowFixture>();
+        fx->fixClock(kJetzt);
     }
-    void cleanup() {
-        Window1::destroyInstance();
-        Terminkalender::reset();
-        Kontakte::reset();
-        Karteikasten::reset();
-        Paketmanager::reset();
-        clock.reset();
-        messages.reset();
-        shell.reset();
-        base.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     // ---- start
 
@@ -121,8 +103,8 @@ private slots:
         QVERIFY(w->Kalender1->tmj.isEmpty());
         QVERIFY(!w->myTextPrinter1->hasView());
         QVERIFY(!Terminkalender::AlleTermineAngezeigt);
-        QCOMPARE(Terminkalender::TerminDatei, base->file("termine.txt"));
-        QVERIFY(!QFile::exists(base->file("termine.txt")));
+        QCOMPARE(Terminkalender::TerminDatei, fx->base.file("termine.txt"));
+        QVERIFY(!QFile::exists(fx->base.file("termine.txt")));
     }
 
     void loadsAppointmentsFileAtStart() {
@@ -133,21 +115,21 @@ private slots:
     }
 
     void emptyFileShowsAllOfNothing() {
-        base->write("termine.txt", QByteArray());
+        fx->base.write("termine.txt", QByteArray());
         Window1* w = oeffnen();
         QCOMPARE(w->ListBox2->rowCount(), 0);
         QVERIFY(Terminkalender::AlleTermineAngezeigt);
     }
 
     void repairsWindows1252FileAtStart() {
-        base->write("termine.txt", QByteArray("11.12.2025=10:00=M\xE4rz\n"));
+        fx->base.write("termine.txt", QByteArray("11.12.2025=10:00=M\xE4rz\n"));
         Window1* w = oeffnen();
         QCOMPARE(w->ListBox2->cellText(0, 0), QStringLiteral("11.12.2025   10:00   März"));
         QCOMPARE(termineDatei(), QStringLiteral("11.12.2025=10:00=März\n").toUtf8());
     }
 
     void folderNamedLikeTheFileIsNotRead() {
-        base->mkdir("termine.txt");
+        fx->base.mkdir("termine.txt");
         Window1* w = oeffnen();
         QCOMPARE(w->ListBox2->rowCount(), 0);
         QVERIFY(!Terminkalender::AlleTermineAngezeigt);
@@ -246,9 +228,9 @@ private slots:
         w->PopupMenu2->setSelectedRow(timeRow);
         w->TextField3->setText(text);
         w->Button5->click();
-        QCOMPARE(messages->texts, shown);
+        QCOMPARE(fx->messages.texts, shown);
         QCOMPARE(termineDatei(), file);
-        QCOMPARE(QFile::exists(base->file("termine.txt")), !file.isEmpty());
+        QCOMPARE(QFile::exists(fx->base.file("termine.txt")), !file.isEmpty());
         QCOMPARE(w->Label4->text(), QStringLiteral("10.12.2025"));
         QCOMPARE(w->PopupMenu2->selectedRow(), timeRowAfter);
         QVERIFY(w->TextField3->text().isEmpty());
@@ -260,8 +242,8 @@ private slots:
         w->Label4->setText("11.12.2025");
         w->PopupMenu2->setSelectedRow(5);
         w->Button5->click();
-        QVERIFY(messages->texts.isEmpty());
-        QVERIFY(!QFile::exists(base->file("termine.txt")));
+        QVERIFY(fx->messages.texts.isEmpty());
+        QVERIFY(!QFile::exists(fx->base.file("termine.txt")));
         QCOMPARE(w->Label4->text(), QStringLiteral("11.12.2025"));
         QCOMPARE(w->PopupMenu2->selectedRow(), 5);
     }
@@ -307,12 +289,12 @@ private slots:
 
     void failedWriteIsReportedAndChangesNothing() {
         Window1* w = oeffnen({"11.12.2025=10:00=alt"});
-        Terminkalender::TerminDatei = base->file("fehlt/termine.txt");
+        Terminkalender::TerminDatei = fx->base.file("fehlt/termine.txt");
         w->Label4->setText("12.12.2025");
         w->TextField3->setText("neu");
         w->Button5->click();
-        QCOMPARE(messages->texts.size(), 1);
-        QVERIFY(messages->texts.first().startsWith("Die Termine konnten nicht gespeichert werden"));
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QVERIFY(fx->messages.texts.first().startsWith("Die Termine konnten nicht gespeichert werden"));
         QCOMPARE(Terminkalender::Termine, QStringList{"11.12.2025=10:00=alt"});
         QCOMPARE(w->ListBox2->rowCount(), 1);
         QCOMPARE(w->TextField3->text(), QStringLiteral("neu")); // the typed text is not lost
@@ -454,10 +436,10 @@ private slots:
 
     void deletingNoPastAppointmentWritesNothing() {
         Window1* w = oeffnen({"10.12.2025=04:00=heute", "11.12.2025=10:00=morgen"});
-        QFile::remove(base->file("termine.txt"));
+        QFile::remove(fx->base.file("termine.txt"));
         w->Button7->click();
         w->Button6->click();
-        QVERIFY(!QFile::exists(base->file("termine.txt")));
+        QVERIFY(!QFile::exists(fx->base.file("termine.txt")));
         QCOMPARE(w->ListBox2->rowCount(), 2);
     }
 
@@ -563,7 +545,7 @@ private slots:
         QVERIFY(w->Timer2->isSingleShot());
         QCOMPARE(w->Timer2->interval(), minutes * 60000);
         QVERIFY(!w->ProgressWheel1->isHidden());
-        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(fx->messages.texts.isEmpty());
     }
 
     void secondSegmentReplacesFirst() {
@@ -578,7 +560,7 @@ private slots:
         Window1* w = oeffnen();
         QTest::keyClicks(w->TextField4, "1");
         w->SegmentedButton1->pressSegment(1);
-        QCOMPARE(messages->texts,
+        QCOMPARE(fx->messages.texts,
                  QStringList{"Eine Zeitpunkt-Erinnerung läuft noch. Diese muss vorher abgebrochen werden."});
         QVERIFY(!w->Timer2->isActive());
         QCOMPARE(Terminkalender::weckzeit, qint64(0));

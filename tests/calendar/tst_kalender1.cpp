@@ -1,12 +1,8 @@
 // Kalender1 in the real main window: the window raises the calendar's opening, so it shows today.
 #include "app/Window1.h"
-#include "appointments/Terminkalender.h"
 #include "calendar/Kalender.h"
 #include "calendar/Monatsblatt.h"
-#include "contacts/Kontakte.h"
-#include "notes/Karteikasten.h"
-#include "packages/Paketmanager.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QtTest>
 #include <memory>
@@ -19,29 +15,14 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<TempBase> base;
-    std::unique_ptr<FakeShell> shell;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<WindowFixture> fx;
 
 private slots:
     void init() {
-        base = std::make_unique<TempBase>();
-        shell = std::make_unique<FakeShell>();
-        messages = std::make_unique<MessageRecorder>();
-        clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+        fx = std::make_unique<WindowFixture>();
+        fx->fixClock(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
     }
-    void cleanup() {
-        Window1::destroyInstance();
-        Terminkalender::reset();
-        Kontakte::reset();
-        Karteikasten::reset();
-        Paketmanager::reset();
-        clock.reset();
-        messages.reset();
-        shell.reset();
-        base.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void windowOpensTheCalendarOnToday() {
         Window1* w = Window1::instance();
@@ -54,7 +35,7 @@ private slots:
         QCOMPARE(k->datumsknopf(10)->textColor(), Monatsblatt::Blau);
         QCOMPARE(k->Label8->text(), QStringLiteral("KW 10"));
         QCOMPARE(k->tmj, QString());
-        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(fx->messages.texts.isEmpty());
     }
 };
 

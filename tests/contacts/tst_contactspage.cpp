@@ -6,7 +6,7 @@
 #include "contacts/Kontakte.h"
 #include "contacts/myListBox.h"
 #include "contacts/myMapView.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QUrlQuery>
 #include <QtTest>
@@ -25,17 +25,13 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<TempBase> base;
-    std::unique_ptr<FakeShell> shell;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<WindowFixture> fx;
     QList<QUrl> loaded;
 
     Window1* open(const QByteArray& kontakte = QByteArray()) {
-        if (!kontakte.isNull()) base->write("Kontaktdaten.dat", kontakte);
-        Window1* w = Window1::instance();
+        if (!kontakte.isNull()) fx->base.write("Kontaktdaten.dat", kontakte);
+        Window1* w = fx->open();
         w->AnwendungenKontakte_Action();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) qWarning("window not active");
         return w;
     }
     QStringList rows(Window1* w) const {
@@ -60,36 +56,30 @@ private:
         const QPoint p = l->visualRect(l->model()->index(row, 0)).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
     }
-    QByteArray file() const { return base->read("Kontaktdaten.dat"); }
+    QByteArray file() const { return fx->base.read("Kontaktdaten.dat"); }
     int pings() const {
         int n = 0;
-        for (const QStringList& c : shell->calls)
+        for (const QStringList& c : fx->shell.calls)
             n += c.value(0) == QLatin1String("ping");
         return n;
     }
 
 private slots:
     void init() {
-        base = std::make_unique<TempBase>();
-        shell = std::make_unique<FakeShell>();
-        messages = std::make_unique<MessageRecorder>();
+        fx = std::make_unique<WindowFixture>();
         loaded.clear();
         myMapView::setLoaderForTests([this](const QUrl& u) { loaded.append(u); });
     }
     void cleanup() {
-        Window1::destroyInstance();
-        Kontakte::reset();
+        fx.reset();
         myMapView::setLoaderForTests(nullptr);
-        messages.reset();
-        shell.reset();
-        base.reset();
     }
 
     // ---- start
 
     void startListsTheFileWithoutSelection() {
         Window1* w = open(kDrei);
-        QCOMPARE(Kontakte::KonDatei, base->file("Kontaktdaten.dat"));
+        QCOMPARE(Kontakte::KonDatei, fx->base.file("Kontaktdaten.dat"));
         QCOMPARE(rows(w), (QStringList{"B  Berg", "D  Dorn", "F Fritz Fink"}));
         QCOMPARE(w->myListBox1->selectedRow(), -1);
         QCOMPARE(w->myListBox1->rowHeight(0), 24);
@@ -103,7 +93,7 @@ private slots:
         Window1* w = open();
         QCOMPARE(w->myListBox1->rowCount(), 0);
         QCOMPARE(Kontakte::Kontakt, QStringList{QString()});
-        QVERIFY(!QFile::exists(base->file("Kontaktdaten.dat")));
+        QVERIFY(!QFile::exists(fx->base.file("Kontaktdaten.dat")));
     }
 
     void stripesFillRowsAndTheAreaBelow() {
@@ -142,7 +132,7 @@ private slots:
     }
 
     void networkDownHidesTheMapButFillsTheFields() {
-        shell->outputs["ping"] = kOffline;
+        fx->shell.outputs["ping"] = kOffline;
         Window1* w = open(kDrei);
         clickRow(w, 0);
         QCOMPARE(w->TextField8->text(), QStringLiteral("Berg"));
@@ -214,7 +204,7 @@ private slots:
     }
 
     void mapButtonOfflineHidesTheView() {
-        shell->outputs["ping"] = kOffline;
+        fx->shell.outputs["ping"] = kOffline;
         Window1* w = open();
         w->TextField10->setText("Ulm");
         QTest::mouseClick(w->Button15, Qt::LeftButton);
@@ -291,7 +281,7 @@ private slots:
             (w->*h)();
         QCOMPARE(file(), kDrei);
         QCOMPARE(w->TextField8->text(), QStringLiteral("Neu"));
-        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(fx->messages.texts.isEmpty());
     }
 
     // ---- navigation
@@ -345,7 +335,7 @@ private slots:
         w->myMapView1->setVisible(true);
         type(w, {firma, "", "", "", "", "", "", "", ""});
         QTest::mouseClick(w->Button12, Qt::LeftButton);
-        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(fx->messages.texts.isEmpty());
         QCOMPARE(w->myListBox1->cellText(row, 0), firma + "  ");
         QCOMPARE(w->myListBox1->rowCount(), 3);
         QCOMPARE(w->myListBox1->selectedRow(), -1);
@@ -361,7 +351,7 @@ private slots:
         Window1* w = open(",Anna,Bergmann,,,,,,\n");
         type(w, {"", "Anna", "Bergmann", "1", "Ulm"});
         QTest::mouseClick(w->Button12, Qt::LeftButton);
-        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(fx->messages.texts.isEmpty());
         QCOMPARE(file(), QByteArray(",Anna,Bergmann,,,,,,\n"));
         QCOMPARE(w->TextField8->text(), QStringLiteral("Bergmann"));
 
@@ -375,20 +365,20 @@ private slots:
         Window1* w = open();
         type(w, {"ACME", "", "", "12,3", "Ulm", "", "030,1", "", ""});
         QTest::mouseClick(w->Button12, Qt::LeftButton);
-        QCOMPARE(messages->texts, QStringList{"Es sind keine Kommas im Eingabefeld erlaubt"});
+        QCOMPARE(fx->messages.texts, QStringList{"Es sind keine Kommas im Eingabefeld erlaubt"});
         QCOMPARE(QApplication::focusWidget(), w->TextField9);
         QCOMPARE(w->TextField9->text(), QStringLiteral("12,3"));
         QCOMPARE(w->TextField12->text(), QStringLiteral("030,1"));
-        QVERIFY(!QFile::exists(base->file("Kontaktdaten.dat")));
+        QVERIFY(!QFile::exists(fx->base.file("Kontaktdaten.dat")));
     }
 
     void incompleteFieldsShowTheMessage() {
         Window1* w = open();
         type(w, {"", "Anna"});
         QTest::mouseClick(w->Button12, Qt::LeftButton);
-        QCOMPARE(messages->texts, QStringList{"Es wurde nur der Vorname eingegeben."});
+        QCOMPARE(fx->messages.texts, QStringList{"Es wurde nur der Vorname eingegeben."});
         QCOMPARE(w->TextField7->text(), QStringLiteral("Anna"));
-        QVERIFY(!QFile::exists(base->file("Kontaktdaten.dat")));
+        QVERIFY(!QFile::exists(fx->base.file("Kontaktdaten.dat")));
     }
 
     void pastedLineBreakCannotSplitARecord() {
@@ -401,12 +391,12 @@ private slots:
 
     void failedWriteKeepsEverythingAsItWas() {
         Window1* w = open(kDrei);
-        base->write("belegt", "x");
-        Kontakte::KonDatei = base->file("belegt/Kontaktdaten.dat");
+        fx->base.write("belegt", "x");
+        Kontakte::KonDatei = fx->base.file("belegt/Kontaktdaten.dat");
         type(w, {"A", "", "", "", "", "", "", "", ""});
         QTest::mouseClick(w->Button12, Qt::LeftButton);
-        QCOMPARE(messages->texts.size(), 1);
-        QVERIFY(messages->texts.at(0).startsWith("Die Kontaktdaten konnten nicht gespeichert werden"));
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QVERIFY(fx->messages.texts.at(0).startsWith("Die Kontaktdaten konnten nicht gespeichert werden"));
         QCOMPARE(Kontakte::Kontakt.size(), 4);
         QCOMPARE(rows(w).size(), 3);
         QCOMPARE(w->TextField6->text(), QStringLiteral("A"));
@@ -421,7 +411,7 @@ private slots:
         QTest::mouseClick(w->Button14, Qt::LeftButton);
         QCOMPARE(Kontakte::Kontakt.size(), 4);
         QCOMPARE(rows(w).size(), 3);
-        QCOMPARE(messages->texts.size(), 3);
+        QCOMPARE(fx->messages.texts.size(), 3);
         QCOMPARE(file(), kDrei);
     }
 
@@ -535,7 +525,7 @@ private slots:
         Window1* w = open("A,,Berg,,Ulm,,,,\n");
         clickRow(w, 0);
         QTest::mouseClick(w->Button14, Qt::LeftButton);
-        QVERIFY(!QFile::exists(base->file("Kontaktdaten.dat")));
+        QVERIFY(!QFile::exists(fx->base.file("Kontaktdaten.dat")));
         QCOMPARE(Kontakte::Kontakt, QStringList{QString()});
         QCOMPARE(w->myListBox1->rowCount(), 0);
         QVERIFY(!w->myMapView1->isHidden());

@@ -9,7 +9,7 @@
 #include "notes/KategorieHinzufuegen.h"
 #include "notes/KategorieUmbenennen.h"
 #include "notes/TrefferMarkierung.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/WindowFixture.h"
 #include "util/Globale_Werte.h"
 
 #include <QClipboard>
@@ -68,17 +68,14 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<TempBase> base;
-    std::unique_ptr<FolderShell> shell;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<WindowFixture> fx;
+    FolderShell* shell = nullptr;
     QStringList menuItems;
     Window1* w = nullptr;
 
     Window1* open() {
-        w = Window1::instance();
+        w = fx->open();
         w->switchPage(Window1::NotesPage);
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) qWarning("window not active");
         return w;
     }
     int categoryRow(const QString& name) const { return w->PopupMenu1->findText(name); }
@@ -145,7 +142,7 @@ private:
         QTest::keyClicks(w->TextArea1, text);
     }
     QByteArray note(const QString& category, const QString& entry) const {
-        return base->read("Karteikasten/" + category + "/" + entry + ".kkt");
+        return fx->base.read("Karteikasten/" + category + "/" + entry + ".kkt");
     }
     QStringList entries() const {
         QStringList rows;
@@ -156,25 +153,20 @@ private:
 
 private slots:
     void init() {
-        base = std::make_unique<TempBase>();
-        shell = std::make_unique<FolderShell>();
-        shell->printFile = base->file("drucktemp.txt");
-        messages = std::make_unique<MessageRecorder>();
-        base->write("Karteikasten/Privat/Alpha.kkt", "alpha");
-        base->write("Karteikasten/Privat/Beta.kkt", "beta");
-        base->write("Karteikasten/Privat/Gamma.kkt", "gamma");
-        base->mkdir("Karteikasten/Arbeit");
-        base->write("Karteikasten/Arbeit/Plan.kkt", "plan");
+        auto folderShell = std::make_unique<FolderShell>();
+        shell = folderShell.get();
+        fx = std::make_unique<WindowFixture>(std::move(folderShell));
+        shell->printFile = fx->base.file("drucktemp.txt");
+        fx->base.write("Karteikasten/Privat/Alpha.kkt", "alpha");
+        fx->base.write("Karteikasten/Privat/Beta.kkt", "beta");
+        fx->base.write("Karteikasten/Privat/Gamma.kkt", "gamma");
+        fx->base.mkdir("Karteikasten/Arbeit");
+        fx->base.write("Karteikasten/Arbeit/Plan.kkt", "plan");
     }
     void cleanup() {
         platform::setContextMenuChooser(nullptr);
-        Window1::destroyInstance();
+        fx.reset();
         w = nullptr;
-        Karteikasten::reset();
-        Globale_Werte::reset();
-        messages.reset();
-        shell.reset();
-        base.reset();
     }
 
     void startsWithCategoriesAndNothingChosen() {
@@ -188,8 +180,8 @@ private slots:
     }
 
     void choosingACategoryListsItsEntriesSorted() {
-        base->write("Karteikasten/Privat/a b.kkt", "");
-        base->write("Karteikasten/Privat/a.kkt", "");
+        fx->base.write("Karteikasten/Privat/a b.kkt", "");
+        fx->base.write("Karteikasten/Privat/a.kkt", "");
         open();
         choose("Privat");
         QCOMPARE(Karteikasten::aktuelleKategorie, QString("Privat"));
@@ -289,8 +281,8 @@ private slots:
     void unchangedNoteKeepsItsBytes() {
         const QByteArray bytes("Zeile 1\r\nZeile\xc2\xa0"
                                "2\r\n");
-        base->write("Karteikasten/Privat/Roh.kkt", bytes);
-        base->write("Karteikasten/Privat/Alt.kkt", "M\xfcller");
+        fx->base.write("Karteikasten/Privat/Roh.kkt", bytes);
+        fx->base.write("Karteikasten/Privat/Alt.kkt", "M\xfcller");
         open();
         choose("Privat");
         clickEntry("Roh");
@@ -306,16 +298,16 @@ private slots:
         choose("Privat");
         clickEntry("Alpha");
         type(" wichtig");
-        QDir(base->file("Karteikasten/Privat")).removeRecursively();
+        QDir(fx->base.file("Karteikasten/Privat")).removeRecursively();
         clickEntry("Beta");
-        QCOMPARE(messages->texts.size(), 1); // told once, though the focus loss and the click both tried
-        QVERIFY(messages->texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
+        QCOMPARE(fx->messages.texts.size(), 1); // told once, though the focus loss and the click both tried
+        QVERIFY(fx->messages.texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig")); // not replaced by Beta
-        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat")));      // nothing written anywhere
+        QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat")));   // nothing written anywhere
         // A later try tells again.
         QTest::qWait(1);
         clickEntry("Gamma");
-        QCOMPARE(messages->texts.size(), 2);
+        QCOMPARE(fx->messages.texts.size(), 2);
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig"));
     }
 
@@ -328,7 +320,7 @@ private slots:
         entryMenu("Alpha", "");
         QCOMPARE(menuItems,
                  (QStringList{"Umbenennen", QString::fromUtf8("Löschen"), "-", "In Kategorie verschieben"}));
-        QDir(base->file("Karteikasten/Arbeit")).removeRecursively();
+        QDir(fx->base.file("Karteikasten/Arbeit")).removeRecursively();
         entryMenu("Alpha", "");
         QCOMPARE(menuItems, (QStringList{"Umbenennen", QString::fromUtf8("Löschen"), "-"}));
         w->ListBox1->setSelectedRow(-1);
@@ -350,7 +342,7 @@ private slots:
         type(" ungesichert");
         answerName("Aaa");
         entryMenu("Gamma", "Umbenennen");
-        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Gamma.kkt")));
+        QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat/Gamma.kkt")));
         QCOMPARE(note("Privat", "Aaa"), QByteArray("gamma ungesichert"));
         QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Aaa"})); // not sorted again
         // The editor still shows the note, now under its new name.
@@ -358,10 +350,10 @@ private slots:
         type("!");
         QTest::mouseClick(w->TextField2, Qt::LeftButton);
         QCOMPARE(note("Privat", "Aaa"), QByteArray("gamma ungesichert!"));
-        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Gamma.kkt")));
+        QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat/Gamma.kkt")));
         // Renamed, then deleted: the file under its new name goes.
         entryMenu("Aaa", QString::fromUtf8("Löschen"));
-        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Aaa.kkt")));
+        QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat/Aaa.kkt")));
     }
 
     void renameCancelledChangesNothing() {
@@ -372,7 +364,7 @@ private slots:
         answer<EintragUmbenennen>([](EintragUmbenennen* d) { d->reject(); });
         entryMenu("Alpha", "Umbenennen");
         QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
-        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Stale.kkt")));
+        QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat/Stale.kkt")));
     }
 
     void deleteOfAnotherEntrySavesTheOpenNote() {
@@ -382,7 +374,7 @@ private slots:
         type(" bleibt");
         entryMenu("Beta", QString::fromUtf8("Löschen"));
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha bleibt"));
-        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Beta.kkt")));
+        QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat/Beta.kkt")));
         QCOMPARE(entries(), (QStringList{"Alpha", "Gamma"}));
         QCOMPARE(w->ListBox1->selectedRow(), -1);
         QCOMPARE(w->TextArea1->toPlainText(), QString());
@@ -401,7 +393,7 @@ private slots:
         entryMenu("Plan", QString::fromUtf8("Löschen"));
         QCOMPARE(w->ListBox1->rowCount(), 0);
         QCOMPARE(w->TextArea1->toPlainText(), QString());
-        QVERIFY(QFileInfo(base->file("Karteikasten/Arbeit")).isDir());
+        QVERIFY(QFileInfo(fx->base.file("Karteikasten/Arbeit")).isDir());
     }
 
     void moveTakesTheSavedNoteToTheChosenCategory() {
@@ -417,7 +409,7 @@ private slots:
         });
         entryMenu("Beta", "In Kategorie verschieben");
         QCOMPARE(note("Arbeit", "Beta"), QByteArray("beta mit"));
-        QVERIFY(!QFile::exists(base->file("Karteikasten/Privat/Beta.kkt")));
+        QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat/Beta.kkt")));
         QCOMPARE(entries(), (QStringList{"Alpha", "Gamma"}));
         QCOMPARE(w->ListBox1->selectedRow(), -1);
         QCOMPARE(w->TextArea1->toPlainText(), QString());
@@ -431,7 +423,7 @@ private slots:
     }
     void moveNeverReplacesAnEntry() {
         QFETCH(bool, chooseRow);
-        base->write("Karteikasten/Arbeit/Alpha.kkt", "anderes alpha");
+        fx->base.write("Karteikasten/Arbeit/Alpha.kkt", "anderes alpha");
         open();
         choose("Privat");
         clickEntry("Alpha");
@@ -443,7 +435,7 @@ private slots:
         QCOMPARE(note("Arbeit", "Alpha"), QByteArray("anderes alpha"));
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha"));
         QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
-        QCOMPARE(messages->texts.size(), chooseRow ? 1 : 0);
+        QCOMPARE(fx->messages.texts.size(), chooseRow ? 1 : 0);
     }
 
     void newEntryIsEmptySelectedAndTakesTheText() {
@@ -454,7 +446,7 @@ private slots:
         answerName("Aa");
         QTest::mouseClick(w->Button2, Qt::LeftButton);
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha vorher"));
-        QVERIFY(QFile::exists(base->file("Karteikasten/Privat/Aa.kkt")));
+        QVERIFY(QFile::exists(fx->base.file("Karteikasten/Privat/Aa.kkt")));
         QCOMPARE(note("Privat", "Aa"), QByteArray());
         QCOMPARE(entries(), (QStringList{"Aa", "Alpha", "Beta", "Gamma"}));
         QCOMPARE(w->ListBox1->selectedText(), QString("Aa"));
@@ -469,7 +461,7 @@ private slots:
     void newEntryNeedsACategory() {
         open();
         QTest::mouseClick(w->Button2, Qt::LeftButton);
-        QCOMPARE(messages->texts, QStringList{QString::fromUtf8("Bitte vorher eine Kategorie auswählen")});
+        QCOMPARE(fx->messages.texts, QStringList{QString::fromUtf8("Bitte vorher eine Kategorie auswählen")});
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
@@ -485,7 +477,7 @@ private slots:
             d->Button2->click();
         });
         QTest::mouseClick(w->Button2, Qt::LeftButton);
-        QCOMPARE(messages->texts, QStringList{"Dieser Eintrag existiert bereits."});
+        QCOMPARE(fx->messages.texts, QStringList{"Dieser Eintrag existiert bereits."});
         QCOMPARE(note("Privat", "Beta"), QByteArray("beta"));
     }
 
@@ -499,7 +491,7 @@ private slots:
         answerName("Neu");
         QTest::mouseClick(w->Button1, Qt::LeftButton);
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha+"));
-        QVERIFY(QFileInfo(base->file("Karteikasten/Neu")).isDir());
+        QVERIFY(QFileInfo(fx->base.file("Karteikasten/Neu")).isDir());
         QCOMPARE(w->PopupMenu1->selectedText(), QString("Neu"));
         QCOMPARE(Karteikasten::aktuelleKategorie, QString("Neu"));
         QCOMPARE(w->ListBox1->rowCount(), 0);
@@ -514,12 +506,13 @@ private slots:
         answerName("Persönlich");
         contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen");
         QCOMPARE(menuItems, (QStringList{"Umbenennen", QString::fromUtf8("Löschen")}));
-        QCOMPARE(messages->texts, (QStringList{base->file("Karteikasten/Privat"),
-                                               base->file(QString::fromUtf8("Karteikasten/Persönlich"))}));
+        QCOMPARE(fx->messages.texts,
+                 (QStringList{fx->base.file("Karteikasten/Privat"),
+                              fx->base.file(QString::fromUtf8("Karteikasten/Persönlich"))}));
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha?")); // saved before mv ran
         QCOMPARE(shell->calls.last(),
-                 (QStringList{"mv", base->file("Karteikasten/Privat"),
-                              base->file(QString::fromUtf8("Karteikasten/Persönlich"))}));
+                 (QStringList{"mv", fx->base.file("Karteikasten/Privat"),
+                              fx->base.file(QString::fromUtf8("Karteikasten/Persönlich"))}));
         QCOMPARE(w->PopupMenu1->selectedRow(), -1);
         QCOMPARE(w->ListBox1->rowCount(), 0);
         QCOMPARE(w->TextArea1->toPlainText(), QString());
@@ -542,9 +535,9 @@ private slots:
         type(" offen");
         if (rename) answerName("Neu");
         contextMenu(w->PopupMenu1, QPoint(10, 10), rename ? "Umbenennen" : QString::fromUtf8("Löschen"));
-        if (rename) QCOMPARE(base->read("Karteikasten/Neu/Alpha.kkt"), QByteArray("alpha offen"));
-        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/Privat")));
-        QCOMPARE(messages->texts.size(), rename ? 2 : 1); // the paths or the command, no failed save
+        if (rename) QCOMPARE(fx->base.read("Karteikasten/Neu/Alpha.kkt"), QByteArray("alpha offen"));
+        QVERIFY(!QFileInfo::exists(fx->base.file("Karteikasten/Privat")));
+        QCOMPARE(fx->messages.texts.size(), rename ? 2 : 1); // the paths or the command, no failed save
         QCOMPARE(w->TextArea1->toPlainText(), QString());
         QCOMPARE(Karteikasten::GezeigterPfad(), QString());
         // The page goes on working: another note opens, and nothing recreates the old folder.
@@ -552,8 +545,8 @@ private slots:
         clickEntry("Plan");
         QCOMPARE(w->TextArea1->toPlainText(), QString("plan"));
         QTest::mouseClick(w->TextField2, Qt::LeftButton);
-        QCOMPARE(messages->texts.size(), rename ? 2 : 1);
-        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/Privat")));
+        QCOMPARE(fx->messages.texts.size(), rename ? 2 : 1);
+        QVERIFY(!QFileInfo::exists(fx->base.file("Karteikasten/Privat")));
     }
 
     void categoryMenuNeedsAChosenCategory() {
@@ -576,8 +569,8 @@ private slots:
         contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen"));
         QVERIFY(!clickedDuringDeletion);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(messages->texts, QStringList{"rm -r \"" + base->file("Karteikasten/Arbeit") + "\""});
-        QCOMPARE(shell->calls.last(), (QStringList{"rm", "-r", base->file("Karteikasten/Arbeit")}));
+        QCOMPARE(fx->messages.texts, QStringList{"rm -r \"" + fx->base.file("Karteikasten/Arbeit") + "\""});
+        QCOMPARE(shell->calls.last(), (QStringList{"rm", "-r", fx->base.file("Karteikasten/Arbeit")}));
         QCOMPARE(w->PopupMenu1->selectedRow(), -1);
         QCOMPARE(Karteikasten::aktuelleKategorie, QString());
     }
@@ -614,23 +607,23 @@ private slots:
     void hostileCategoryNamesWithRealMvAndRm() {
         QFETCH(QString, name);
         shell->real = true;
-        base->write("Karteikasten/" + name + "/Inhalt.kkt", "x");
+        fx->base.write("Karteikasten/" + name + "/Inhalt.kkt", "x");
         open();
         choose(name);
         QCOMPARE(entries(), QStringList{"Inhalt"});
         answerName(name + "2");
         contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen");
-        QVERIFY(QFileInfo(base->file("Karteikasten/" + name + "2/Inhalt.kkt")).isFile());
-        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/" + name)));
+        QVERIFY(QFileInfo(fx->base.file("Karteikasten/" + name + "2/Inhalt.kkt")).isFile());
+        QVERIFY(!QFileInfo::exists(fx->base.file("Karteikasten/" + name)));
         choose(name + "2");
         contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen"));
-        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/" + name + "2")));
+        QVERIFY(!QFileInfo::exists(fx->base.file("Karteikasten/" + name + "2")));
         // Nothing else in the tree was touched.
-        QCOMPARE(QDir(base->file("Karteikasten"))
+        QCOMPARE(QDir(fx->base.file("Karteikasten"))
                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{"Arbeit", "Privat"}));
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha"));
-        QCOMPARE(QDir(base->path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(fx->base.path()).entryList(QDir::Files), QStringList());
     }
 
     // ---- search, editing menu, printing
@@ -677,14 +670,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, term);
         QFETCH(QString, red);
-        base->write("Karteikasten/Privat/Suche.kkt", text.toUtf8());
+        fx->base.write("Karteikasten/Privat/Suche.kkt", text.toUtf8());
         open();
         choose("Privat");
         clickEntry("Suche");
         QTest::mouseClick(w->TextField2, Qt::LeftButton);
         QTest::keyClicks(w->TextField2, term);
         QTest::keyClick(w->TextField2, Qt::Key_Return);
-        QCOMPARE(messages->texts, QStringList());
+        QCOMPARE(fx->messages.texts, QStringList());
         QString seen;
         for (int i = 0; i < text.size(); ++i)
             seen += w->notesHits->farbeBei(i) == QColor(255, 0, 0) ? u'r' : u'.';
@@ -702,7 +695,7 @@ private slots:
             lang += "Zeile ohne\n";
         const int unten = lang.size();
         lang += "Treffer unten";
-        base->write("Karteikasten/Privat/Lang.kkt", lang);
+        fx->base.write("Karteikasten/Privat/Lang.kkt", lang);
         open();
         choose("Privat");
         clickEntry("Lang");
@@ -735,7 +728,7 @@ private slots:
         QCOMPARE(w->TextArea1->extraSelections().size(), 2); // "alpha" is on screen
         w->TextField2->setText("zzz");
         QTest::mouseClick(w->Button3, Qt::LeftButton);
-        QCOMPARE(messages->texts, QStringList{"Suchbegriff nicht gefunden."});
+        QCOMPARE(fx->messages.texts, QStringList{"Suchbegriff nicht gefunden."});
         QCOMPARE(w->TextField2->text(), QString());
         QVERIFY(Karteikasten::Pos.isEmpty());
         QCOMPARE(w->TextArea1->extraSelections().size(), 0); // all black again
@@ -775,7 +768,7 @@ private slots:
     }
     void printingHandsTheNoteToLprAndRemovesTheFile() {
         QFETCH(bool, openNote);
-        base->write("drucktemp.txt", "alter Rest, viel länger als die Notiz");
+        fx->base.write("drucktemp.txt", "alter Rest, viel länger als die Notiz");
         open();
         choose("Privat");
         if (openNote) {
@@ -785,8 +778,8 @@ private slots:
         QTest::mouseClick(w->Button4, Qt::LeftButton);
         QVERIFY(shell->printFileExisted);
         QCOMPARE(shell->printed, openNote ? QByteArray("beta zwei") : QByteArray());
-        QCOMPARE(shell->calls.last(), (QStringList{"lpr", base->file("drucktemp.txt")}));
-        QVERIFY(!QFile::exists(base->file("drucktemp.txt")));
+        QCOMPARE(shell->calls.last(), (QStringList{"lpr", fx->base.file("drucktemp.txt")}));
+        QVERIFY(!QFile::exists(fx->base.file("drucktemp.txt")));
     }
 
     // ---- quit, shutdown, reboot
@@ -828,7 +821,7 @@ private slots:
         choose("Privat");
         clickEntry("Alpha");
         type(" einzig hier");
-        QDir(base->file("Karteikasten/Privat")).removeRecursively();
+        QDir(fx->base.file("Karteikasten/Privat")).removeRecursively();
         QSignalSpy quitting(App::instance(), &App::quitting);
         if (action == 0)
             w->DateiRunterfahren_Action();
@@ -836,8 +829,8 @@ private slots:
             w->DateiNeustarten_Action();
         else
             w->DateiBeenden_Action();
-        QCOMPARE(messages->texts.size(), 1);
-        QVERIFY(messages->texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QVERIFY(fx->messages.texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
         QVERIFY(!shell->anyCallContains("shutdown"));
         QCOMPARE(quitting.size(), 0);
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha einzig hier"));

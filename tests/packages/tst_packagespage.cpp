@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/Window1.h"
 #include "packages/Paketmanager.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QClipboard>
 #include <QHeaderView>
@@ -42,12 +42,10 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<TempBase> base;
-    std::unique_ptr<FakeShell> shell;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<WindowFixture> fx;
 
     qsizetype dpkgRuns() const {
-        return std::count_if(shell->calls.cbegin(), shell->calls.cend(),
+        return std::count_if(fx->shell.calls.cbegin(), fx->shell.calls.cend(),
                              [](const QStringList& c) { return c.value(0) == QLatin1String("dpkg"); });
     }
     Window1* openPackagePage() {
@@ -62,19 +60,13 @@ private:
 
 private slots:
     void init() {
-        base = std::make_unique<TempBase>();
-        shell = std::make_unique<FakeShell>();
-        shell->outputs[QStringLiteral("dpkg")] = listing;
-        messages = std::make_unique<MessageRecorder>();
+        fx = std::make_unique<WindowFixture>();
+        fx->shell.outputs[QStringLiteral("dpkg")] = listing;
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     }
     void cleanup() {
-        Window1::destroyInstance();
-        Paketmanager::reset();
+        fx.reset();
         App::instance()->hideTip();
-        messages.reset();
-        shell.reset();
-        base.reset();
     }
 
     void listIsFilledWhileWindowOpens() {
@@ -86,7 +78,7 @@ private slots:
         QCOMPARE(w->ListBox3->cellText(4, 1), QStringLiteral("  compression library - runtime"));
         QCOMPARE(w->ListBox3->selectedRow(), -1);
         QVERIFY(!(w->ListBox3->item(0, 0)->flags() & Qt::ItemIsEditable));
-        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(fx->messages.texts.isEmpty());
     }
 
     void controlsStandWhereLaidOut_data() {
@@ -199,7 +191,7 @@ private slots:
         Window1* w = openPackagePage();
         QTest::keyClicks(w->TextField15, QStringLiteral("ba"));
         QCOMPARE(w->ListBox3->rowCount(), 1);
-        shell->outputs[QStringLiteral("dpkg")] = listing + QStringLiteral("ii  zsh  5.9  amd64  shell\n");
+        fx->shell.outputs[QStringLiteral("dpkg")] = listing + QStringLiteral("ii  zsh  5.9  amd64  shell\n");
         QTest::keyClick(w->TextField15, Qt::Key_Backspace);
         QCOMPARE(dpkgRuns(), 1);
         QTest::keyClick(w->TextField15, Qt::Key_Backspace);
@@ -277,16 +269,16 @@ private slots:
         QCOMPARE(shown, QStringList{command});
         QCOMPARE(clipboardDuringMessage, QStringLiteral("vorher")); // the box closes before the copy
         QCOMPARE(QGuiApplication::clipboard()->text(), command);
-        QVERIFY(!shell->anyCallContains(QStringLiteral("apt-get")));
-        QVERIFY(!shell->anyCallContains(QStringLiteral("sudo")));
+        QVERIFY(!fx->shell.anyCallContains(QStringLiteral("apt-get")));
+        QVERIFY(!fx->shell.anyCallContains(QStringLiteral("sudo")));
     }
 
     void loeschenWithoutSelectionDoesNothing() {
         Window1* w = openPackagePage();
         QTest::mouseClick(w->Button16, Qt::LeftButton);
-        QVERIFY(messages->texts.isEmpty());
+        QVERIFY(fx->messages.texts.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
-        QVERIFY(!shell->anyCallContains(QStringLiteral("apt-get")));
+        QVERIFY(!fx->shell.anyCallContains(QStringLiteral("apt-get")));
     }
 
     void hoverTipsFollowMouse_data() {

@@ -11,7 +11,10 @@
 
 namespace testsupport {
 
-WindowFixture::WindowFixture() = default;
+WindowFixture::WindowFixture() : WindowFixture(std::make_unique<FakeShell>()) {}
+
+WindowFixture::WindowFixture(std::unique_ptr<FakeShell> customShell)
+    : m_shell(std::move(customShell)), shell(*m_shell) {}
 
 WindowFixture::~WindowFixture() {
     // The window first: a note saved on its way out still writes into this base folder.

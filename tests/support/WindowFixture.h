@@ -3,6 +3,7 @@
 // Window1 is created, and going away the fixture closes the window and puts every module back before
 // the fakes go.
 //   WindowFixture fx;            temporary base folder, fake shell, message recorder installed
+//   WindowFixture fx(std::make_unique<MyShell>())   the same with a test's own FakeShell subclass
 //   fx.fixClock(when)            fixes "now" until the fixture goes
 //   fx.open()                    the main window, shown and activated (a warning when it never became active)
 
@@ -17,12 +18,18 @@ namespace testsupport {
 class WindowFixture {
 public:
     WindowFixture();
+    explicit WindowFixture(std::unique_ptr<FakeShell> customShell);
     ~WindowFixture();
     WindowFixture(const WindowFixture&) = delete;
     WindowFixture& operator=(const WindowFixture&) = delete;
 
     TempBase base;
-    FakeShell shell;
+
+private:
+    std::unique_ptr<FakeShell> m_shell; // owned here so it goes only after the window is gone
+
+public:
+    FakeShell& shell;
     MessageRecorder messages;
 
     void fixClock(const QDateTime& when);
