@@ -593,7 +593,7 @@ private slots:
         });
         contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen"));
         QVERIFY(closedByReturn);
-        QVERIFY(!QFileInfo::exists(base->file("Karteikasten/Arbeit")));
+        QVERIFY(!QFileInfo::exists(fx->base.file("Karteikasten/Arbeit")));
     }
 
     void hostileCategoryNamesWithRealMvAndRm_data() {
