@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 App* App::instance() {
@@ -41,7 +42,14 @@ void App::showTip(const QString& text, int x, int y, bool autoHide) {
     }
     m_tip->setText(text);
     m_tip->adjustSize();
-    m_tip->move(x, y);
+    // A tip at the screen's right or bottom edge is pulled back inside, so it is read whole.
+    QPoint at(x, y);
+    if (const QScreen* screen = QGuiApplication::screenAt(at)) {
+        const QRect room = screen->availableGeometry();
+        at.setX(qMax(room.left(), qMin(x, room.right() + 1 - m_tip->width())));
+        at.setY(qMax(room.top(), qMin(y, room.bottom() + 1 - m_tip->height())));
+    }
+    m_tip->move(at);
     m_tip->show();
     m_tip->raise();
     if (autoHide)

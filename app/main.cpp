@@ -12,5 +12,8 @@ int main(int argc, char** argv) {
     App::instance(); // the application object with its menu bar
     // Creates, builds, opens and shows the main window; it stays alive because it is open.
     Window1::instance();
-    return qapp.exec();
+    const int code = qapp.exec();
+    // The window's web views must go before the application object, or the web engine complains.
+    Window1::destroyInstance();
+    return code;
 }

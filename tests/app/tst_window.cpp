@@ -380,6 +380,18 @@ private slots:
         App::instance()->hideTip();
     }
 
+    void hoverTipNearTheScreenEdgeStaysOnScreen() {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        App::instance()->showTip(QStringLiteral("Nach Firma, Name oder Nachname suchen"), room.right() - 5,
+                                 room.bottom() - 2);
+        QWidget* tip = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String("HoverTip")) tip = t;
+        QVERIFY(tip);
+        QVERIFY2(room.contains(tip->geometry()), "the tip must be readable whole");
+        App::instance()->hideTip();
+    }
+
     void hoverTipAppearsTwentyPixelsBelowTheMouse() {
         QCursor::setPos(300, 400);
         if (QCursor::pos() != QPoint(300, 400)) QSKIP("this platform cannot place the mouse");
