@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSignalBlocker>
 
 void Window1::attachPackagesHandlers() {
     ListBox3->onOpening = [this] { ListBox3_Opening(); };
@@ -60,9 +61,12 @@ void Window1::TextField16_MouseExit() {
 }
 
 void Window1::Button18_Pressed() {
+    // Emptying a field would read the list anew each time; one reading serves both.
+    for (platform::TextField* feld : {TextField15, TextField16}) {
+        const QSignalBlocker still(feld);
+        feld->setText(QString());
+    }
     Paketmanager::ZeigePakete();
-    TextField15->setText(QString());
-    TextField16->setText(QString());
 }
 
 void Window1::Button16_Pressed() {
