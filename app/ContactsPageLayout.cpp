@@ -15,12 +15,10 @@ Label* feldLabel(QWidget* page, const char* name, const QString& text, int top) 
     setTextColor(l, rgb(0x000000));
     l->setText(text);
     l->setFont(monoFont(14));
-    // Right-aligned, so every label ends 4 pixels before its field. "Postleitzahl:" and
-    // "Mobiltelefon:" are wider than 100 pixels in this font; they grow to the left into the free gap
-    // beside the list instead of losing their first letter.
+    // Right-aligned, so every label ends 4 pixels before its field. A text wider than the label
+    // ("Postleitzahl:", "Mobiltelefon:") is drawn smaller by the label itself.
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int breite = std::max(100, l->fontMetrics().horizontalAdvance(text) + 1);
-    placeAnchored(l, 383 - breite, top, breite, 20, Left | Top);
+    placeAnchored(l, 283, top, 100, 20, Left | Top);
     return l;
 }
 
