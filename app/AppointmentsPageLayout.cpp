@@ -6,6 +6,7 @@
 #include "platform/Anchor.h"
 #include "platform/Style.h"
 
+#include <QFontDatabase>
 #include <QTime>
 
 using namespace platform;
@@ -98,7 +99,11 @@ void Window1::createAppointmentsPage() {
 
     TextField4 = erzeuge<TextField>(GroupBox1, "TextField4");
     eingabefeld(TextField4);
-    TextField4->setFont(QFont()); // the system font at its default size
+    // The system font at its default size, every property its own: a font that leaves one unset
+    // takes it from the group box, which is italic Monospace.
+    QFont systemschrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    systemschrift.setResolveMask(QFont::AllPropertiesResolved);
+    TextField4->setFont(systemschrift);
     placeAnchored(TextField4, 1185, 466, 80, 27, Left | Top);
     TextField4->setInputMask(QStringLiteral("99:99")); // "9": digits only ("#" would take + and -)
 
