@@ -241,6 +241,37 @@ private slots:
     }
     void packagesPage() { checkWindowRow(Window1::PackagesPage); }
 
+    // The rows of the pop-up menus: how many, the first ones and the last.
+    void popupMenuRows_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        // clang-format off
+        QTest::newRow("PopupMenu2") << "PopupMenu2" << 80 << "04:00|04:15|04:30|04:45|05:00" << "23:45";
+        QTest::newRow("PopupMenu3") << "PopupMenu3" << 5 << "Alle|Heute|Morgen|Diese Woche|Nächste Woche" << "Nächste Woche";
+        QTest::newRow("Monatswahl") << "Monatswahl" << 12 << "Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember" << "Dezember";
+        QTest::newRow("Jahreswahl") << "Jahreswahl" << 84 << "2016|2017|2018" << "2099";
+        // clang-format on
+    }
+    void popupMenuRows() {
+        QFETCH(QString, name);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        // The calendar's choosers as its layout fills them, before the opening replaces the years.
+        Kalender k;
+        const platform::PopupMenu* p = name.startsWith(QLatin1String("PopupMenu"))
+                                           ? fx->open()->findChild<platform::PopupMenu*>(name)
+                                           : k.GroupBox1->findChild<platform::PopupMenu*>(name);
+        QVERIFY(p);
+        QCOMPARE(p->rowCount(), count);
+        const QStringList firstRows = first.split(u'|');
+        for (int i = 0; i < firstRows.size(); ++i)
+            QCOMPARE(p->rowText(i), firstRows.at(i));
+        QCOMPARE(p->rowText(count - 1), last);
+    }
+
     // The calendar before its opening, as its layout builds it; coordinates are the calendar's own.
     void calendar_data() {
         addColumns("parent");
