@@ -265,16 +265,27 @@ private slots:
         QVERIFY(w->TextField3->text().isEmpty());
     }
 
+    // December 2025 begins on a Monday, November 2025 on a Saturday, January 2026 on a Thursday.
+    void calendarClickSetsDate_data() {
+        QTest::addColumn<QString>("pfeil"); // "" stays on today's month
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("datum");
+        QTest::newRow("today's month") << "" << 23 << "24.12.2025";
+        QTest::newRow("next month") << ">>" << 3 << "01.01.2026";
+        QTest::newRow("previous month") << "<<" << 34 << "30.11.2025";
+    }
     void calendarClickSetsDate() {
+        QFETCH(QString, pfeil);
+        QFETCH(int, knopf);
+        QFETCH(QString, datum);
         Window1* w = oeffnen();
-        Kalender::Datumsknopf* tag = nullptr;
-        for (int i = 0; i < 37 && !tag; ++i)
-            if (w->Kalender1->datumsknopf(i)->isVisible() || !w->Kalender1->datumsknopf(i)->text().isEmpty())
-                tag = w->Kalender1->datumsknopf(i);
-        QVERIFY(tag);
-        tag->click();
-        QVERIFY(!w->Kalender1->tmj.isEmpty());
-        QCOMPARE(w->Label4->text(), w->Kalender1->tmj);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Kalender* k = w->Kalender1;
+        if (pfeil == ">>") QTest::mouseClick(k->Button3, Qt::LeftButton);
+        if (pfeil == "<<") QTest::mouseClick(k->Button1, Qt::LeftButton);
+        QTest::mouseClick(k->datumsknopf(knopf), Qt::LeftButton);
+        QCOMPARE(k->tmj, datum);
+        QCOMPARE(w->Label4->text(), datum);
     }
 
     void keepsFileSortedAcrossYearEnd() {

@@ -40,17 +40,21 @@ class TestKalender : public QObject {
         return *m_k;
     }
 
-    // Shown month and year, choosers and grid all agree with the month sheet; `heute` decides the blue.
+    // Shown month and year, choosers and grid all agree with Qt's own calendar: day d on button
+    // (column of the 1st, Monday 0) + d - 1; `heute` decides the blue.
     static void pruefeMonat(const Kalender& k, int jahr, int monat, QDate heute) {
         QCOMPARE(k.Jahreswahl->selectedText(), QString::number(jahr));
         QCOMPARE(k.Monatswahl->selectedRow(), monat - 1);
-        const Monatsblatt::Blatt b = Monatsblatt::blatt(jahr, monat, heute);
+        const QDate erster(jahr, monat, 1);
+        const int spalte = erster.dayOfWeek() - 1;
         for (int i = 0; i < Monatsblatt::Knopfzahl; ++i) {
-            const auto& soll = b.knoepfe[static_cast<std::size_t>(i)];
+            const int tag = i - spalte + 1;
+            const bool sichtbar = tag >= 1 && tag <= erster.daysInMonth();
             const Kalender::Datumsknopf* ist = k.datumsknopf(i);
-            QCOMPARE(ist->isVisibleTo(k.GroupBox1), soll.sichtbar);
-            if (soll.sichtbar) QCOMPARE(ist->caption(), soll.beschriftung);
-            QCOMPARE(ist->textColor(), soll.farbe);
+            QCOMPARE(ist->isVisibleTo(k.GroupBox1), sichtbar);
+            if (sichtbar) QCOMPARE(ist->caption(), QString::number(tag));
+            const bool blau = sichtbar && QDate(jahr, monat, tag) == heute;
+            QCOMPARE(ist->textColor(), blau ? Monatsblatt::Blau : Monatsblatt::Schwarz);
         }
     }
 
@@ -72,6 +76,53 @@ private slots:
         QCOMPARE(k.datumsknopf(10)->textColor(), Monatsblatt::Blau);
         QCOMPARE(k.Label8->text(), kw(heute));
         QCOMPARE(k.tmj, QString());
+    }
+
+    // Whole month sheets written out: the 37 buttons in six rows of the grid ("." a hidden button),
+    // the blue button of today, and a press on one day with the date and week it must give.
+    void showsTheMonthSheet_data() {
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<QString>("blatt");
+        QTest::addColumn<int>("blau");
+        QTest::addColumn<QString>("kwHeute");
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("tmj");
+        QTest::addColumn<QString>("kw");
+        // clang-format off
+        QTest::newRow("June 2026 begins on Monday") << QDate(2026, 6, 10) << "1 2 3 4 5 6 7 | 8 9 10 11 12 13 14 | 15 16 17 18 19 20 21 | 22 23 24 25 26 27 28 | 29 30 . . . . . | . ." << 9 << "KW 24" << 29 << "30.06.2026" << "KW 27";
+        QTest::newRow("March 2026 begins on Sunday") << QDate(2026, 3, 5) << ". . . . . . 1 | 2 3 4 5 6 7 8 | 9 10 11 12 13 14 15 | 16 17 18 19 20 21 22 | 23 24 25 26 27 28 29 | 30 31" << 10 << "KW 10" << 36 << "31.03.2026" << "KW 14";
+        QTest::newRow("February 2024 has 29 days") << QDate(2024, 2, 29) << ". . . 1 2 3 4 | 5 6 7 8 9 10 11 | 12 13 14 15 16 17 18 | 19 20 21 22 23 24 25 | 26 27 28 29 . . . | . ." << 31 << "KW 9" << 31 << "29.02.2024" << "KW 9";
+        QTest::newRow("December 2026 ends in week 53") << QDate(2026, 12, 1) << ". 1 2 3 4 5 6 | 7 8 9 10 11 12 13 | 14 15 16 17 18 19 20 | 21 22 23 24 25 26 27 | 28 29 30 31 . . . | . ." << 1 << "KW 49" << 31 << "31.12.2026" << "KW 53";
+        QTest::newRow("January 2026 begins in week 1") << QDate(2026, 1, 20) << ". . . 1 2 3 4 | 5 6 7 8 9 10 11 | 12 13 14 15 16 17 18 | 19 20 21 22 23 24 25 | 26 27 28 29 30 31 . | . ." << 22 << "KW 4" << 3 << "01.01.2026" << "KW 1";
+        // clang-format on
+    }
+    void showsTheMonthSheet() {
+        QFETCH(QDate, heute);
+        QFETCH(QString, blatt);
+        QFETCH(int, blau);
+        QFETCH(QString, kwHeute);
+        QFETCH(int, knopf);
+        QFETCH(QString, tmj);
+        QFETCH(QString, kw);
+        const QStringList soll = blatt.remove(u'|').split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(soll.size(), 37);
+        Kalender& k = oeffne(heute);
+        for (int i = 0; i < 37; ++i) {
+            const Kalender::Datumsknopf* ist = k.datumsknopf(i);
+            const bool sichtbar = soll.at(i) != QLatin1String(".");
+            QVERIFY2(ist->isVisibleTo(k.GroupBox1) == sichtbar,
+                     qPrintable(QStringLiteral("button %1").arg(i)));
+            if (sichtbar) QCOMPARE(ist->caption(), soll.at(i));
+            QCOMPARE(ist->textColor(), i == blau ? Monatsblatt::Blau : Monatsblatt::Schwarz);
+        }
+        QCOMPARE(k.Label8->text(), kwHeute);
+
+        QSignalSpy click(&k, &Kalender::Click);
+        k.show();
+        QTest::mouseClick(k.datumsknopf(knopf), Qt::LeftButton);
+        QCOMPARE(click.count(), 1);
+        QCOMPARE(k.tmj, tmj);
+        QCOMPARE(k.Label8->text(), kw);
     }
 
     void fillingTheYearsIsNoChoice() {
