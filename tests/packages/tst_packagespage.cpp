@@ -27,6 +27,20 @@ const QString listing =
 const QStringList allNames{QStringLiteral("adduser"), QStringLiteral("bash"), QStringLiteral("libc-bin"),
                            QStringLiteral("libc6:amd64"), QStringLiteral("zlib1g:amd64")};
 
+// Shells: "sh" and "shell" stand in names and in other packages' descriptions, "interactive" only in
+// a description. Both search fields look at the names alone, each at its own text.
+const QString shells =
+    QStringLiteral("Desired=Unknown/Install/Remove/Purge/Hold\n"
+                   "| Status=Not/Inst/Conf-files/Unpacked/halF-conf/Half-inst/trig-aWait/Trig-pend\n"
+                   "|/ Err?=(none)/Reinst-required (Status,Err: uppercase=bad)\n"
+                   "||/ Name           Version      Architecture Description\n"
+                   "+++-==============-============-============-=================================\n"
+                   "ii  bash           5.2.15-2+b2  amd64        GNU Bourne Again SHell\n"
+                   "ii  fish           3.6.0-3      amd64        friendly interactive shell\n"
+                   "ii  mawk           1.3.4        amd64        pattern scanning and text processing\n"
+                   "ii  shellcheck     0.9.0-1      amd64        lint tool for shell scripts\n"
+                   "ii  zsh            5.9-4        amd64        shell with lots of features\n");
+
 QStringList column(const platform::ListBox* list, int c) {
     QStringList texts;
     for (int r = 0; r < list->rowCount(); ++r)
@@ -218,11 +232,47 @@ private slots:
         QCOMPARE(w->TextField16->text(), QStringLiteral("add"));
     }
 
+    void eachFieldSearchesNamesByItsOwnText_data() {
+        QTest::addColumn<QString>("text15");
+        QTest::addColumn<QStringList>("rows15");
+        QTest::addColumn<QString>("text16");
+        QTest::addColumn<QStringList>("rows16");
+        QTest::newRow("two names") << "fish" << QStringList{"fish"} << "zsh" << QStringList{"zsh"};
+        QTest::newRow("part of names, not descriptions")
+            << "sh" << QStringList{"bash", "fish", "shellcheck", "zsh"} << "shell"
+            << QStringList{"shellcheck"};
+        QTest::newRow("a description word finds nothing")
+            << "check" << QStringList{"shellcheck"} << "interactive" << QStringList{};
+        QTest::newRow("the first field too, only names")
+            << "interactive" << QStringList{} << "awk" << QStringList{"mawk"};
+    }
+    void eachFieldSearchesNamesByItsOwnText() {
+        QFETCH(QString, text15);
+        QFETCH(QStringList, rows15);
+        QFETCH(QString, text16);
+        QFETCH(QStringList, rows16);
+        fx->shell.outputs[QStringLiteral("dpkg")] = shells;
+        Window1* w = openPackagePage();
+        QTest::keyClicks(w->TextField15, text15);
+        QCOMPARE(column(w->ListBox3, 0), rows15);
+        // The other field holds its own text; the field that changed last decides the rows.
+        QTest::keyClicks(w->TextField16, text16);
+        QCOMPARE(column(w->ListBox3, 0), rows16);
+        QTest::keyClick(w->TextField15, Qt::Key_End);
+        QTest::keyClick(w->TextField15, Qt::Key_Backspace);
+        QTest::keyClicks(w->TextField15, text15.right(1));
+        QCOMPARE(column(w->ListBox3, 0), rows15);
+        QCOMPARE(w->TextField16->text(), text16);
+        QCOMPARE(dpkgRuns(), 1);
+    }
+
     void sucheAbbrechenShowsAllAndEmptiesFields_data() {
         QTest::addColumn<QString>("text15");
         QTest::addColumn<QString>("text16");
         QTest::newRow("both fields hold text") << "bash"
                                                << "lib";
+        QTest::newRow("only the second field holds text") << ""
+                                                          << "zlib";
         QTest::newRow("both fields already empty") << ""
                                                    << "";
     }
@@ -232,12 +282,18 @@ private slots:
         Window1* w = openPackagePage();
         QTest::keyClicks(w->TextField15, text15);
         QTest::keyClicks(w->TextField16, text16);
+        // Packages changed meanwhile: "Suche abbrechen" reads the list anew and shows all of it.
+        fx->shell.outputs[QStringLiteral("dpkg")] = shells;
         const qsizetype before = dpkgRuns();
         QTest::mouseClick(w->Button18, Qt::LeftButton);
-        QVERIFY(dpkgRuns() > before);
-        QCOMPARE(column(w->ListBox3, 0), allNames);
-        QVERIFY(w->TextField15->text().isEmpty());
-        QVERIFY(w->TextField16->text().isEmpty());
+        QCOMPARE(dpkgRuns(), before + 1);
+        QCOMPARE(column(w->ListBox3, 0), (QStringList{"bash", "fish", "mawk", "shellcheck", "zsh"}));
+        QCOMPARE(column(w->ListBox3, 1),
+                 (QStringList{"  GNU Bourne Again SHell", "  friendly interactive shell",
+                              "  pattern scanning and text processing", "  lint tool for shell scripts",
+                              "  shell with lots of features"}));
+        QCOMPARE(w->TextField15->text(), QString());
+        QCOMPARE(w->TextField16->text(), QString());
     }
 
     void loeschenShowsCommandThenCopiesIt_data() {
