@@ -1,6 +1,6 @@
 // Every control of every page, dialog and of the calendar at its design size: where it stands (in the
 // coordinates of the window that holds it, whatever its parent), how big it is, what it says and in
-// which font. One row per control, written out from the layout tables, so a wrong number or a misspelt
+// which font. One row per control, written out by hand, so a wrong number or a misspelt
 // caption shows at once.
 #include "app/Window1.h"
 #include "appointments/ZeitpunktFenster.h"
@@ -54,10 +54,10 @@ QString caption(const QWidget* c) {
 
 // "Monospace 14", "Monospace 16 italic", "Monospace 24 bold": family, pixel size, style.
 // "System": the platform's own font at its default size. "": the control shows no text.
-void checkFont(const QWidget* c, const QString& spec) {
-    if (spec.isEmpty()) return;
+void checkFont(const QWidget* c, const QString& wanted) {
+    if (wanted.isEmpty()) return;
     const QFont f = c->font();
-    if (spec == QLatin1String("System")) {
+    if (wanted == QLatin1String("System")) {
         const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         QCOMPARE(f.family(), system.family());
         QCOMPARE(f.pointSizeF(), system.pointSizeF());
@@ -65,7 +65,7 @@ void checkFont(const QWidget* c, const QString& spec) {
         QVERIFY(!f.italic() && !f.bold());
         return;
     }
-    const QStringList parts = spec.split(u' ');
+    const QStringList parts = wanted.split(u' ');
     QCOMPARE(f.family(), parts.at(0));
     QCOMPARE(f.pixelSize(), parts.at(1).toInt());
     QCOMPARE(f.italic(), parts.contains(QLatin1String("italic")));
@@ -73,7 +73,7 @@ void checkFont(const QWidget* c, const QString& spec) {
     QVERIFY(!f.underline());
 }
 
-// c stands at rect in root's coordinates, says caption and uses the font of spec.
+// c stands at rect in root's coordinates, says text and uses the font described by font.
 void checkControl(QWidget* root, QWidget* c, const QRect& rect, const QString& text, const QString& font) {
     QVERIFY2(c, "no such control under that parent");
     QCOMPARE(QRect(c->mapTo(root, QPoint(0, 0)), c->size()), rect);
