@@ -293,6 +293,47 @@ private slots:
         QCOMPARE(note("Privat", "Alt"), QByteArray("M\xfcller"));
     }
 
+    void notesOfOtherProgramsKeepTheirFormUntilEdited_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved"); // after typing "!" at the end
+        QTest::newRow("utf16le") << QByteArray("\xff\xfeG\0\xfc\0\r\0\n\0x\0", 12)
+                                 << QString::fromUtf8("Gü\nx") << QByteArray("G\xc3\xbc\r\nx!");
+        QTest::newRow("utf16be") << QByteArray("\xfe\xff\0G\0\xfc\0\n\0x", 10) << QString::fromUtf8("Gü\nx")
+                                 << QByteArray("G\xc3\xbc\nx!");
+        QTest::newRow("utf32le") << QByteArray("\xff\xfe\0\0\xfc\0\0\0", 8) << QString::fromUtf8("ü")
+                                 << QByteArray("\xc3\xbc!");
+        QTest::newRow("utf32be") << QByteArray("\0\0\xfe\xff\0\0\0\xfc", 8) << QString::fromUtf8("ü")
+                                 << QByteArray("\xc3\xbc!");
+        QTest::newRow("utf8 with a stray byte") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                                              "e M\xfcller")
+                                                << QString::fromUtf8("Grüße Müller")
+                                                << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                                              "e M\xc3\xbcller!");
+        QTest::newRow("cr only") << QByteArray("a\rb\r") << QString("a\nb\n") << QByteArray("a\rb\r!");
+        QTest::newRow("cr lf") << QByteArray("a\r\nb") << QString("a\nb") << QByteArray("a\r\nb!");
+        QTest::newRow("mixed breaks")
+            << QByteArray("a\rb\r\nc\nd") << QString("a\nb\nc\nd") << QByteArray("a\rb\rc\rd!");
+    }
+    void notesOfOtherProgramsKeepTheirFormUntilEdited() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        fx->base.write("Karteikasten/Privat/Fremd.kkt", bytes);
+        open();
+        choose("Privat");
+        clickEntry("Fremd");
+        QCOMPARE(w->TextArea1->toPlainText(), shown);
+        clickEntry("Alpha");
+        QCOMPARE(note("Privat", "Fremd"), bytes);
+        clickEntry("Fremd");
+        type("!");
+        clickEntry("Alpha");
+        QCOMPARE(note("Privat", "Fremd"), saved);
+        clickEntry("Fremd");
+        QCOMPARE(w->TextArea1->toPlainText(), shown + "!");
+    }
+
     void aFailedSaveKeepsTheTextInTheEditor() {
         open();
         choose("Privat");
