@@ -8,6 +8,7 @@
 #include "contacts/myMapView.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
 #include <memory>
@@ -73,6 +74,7 @@ private slots:
     void cleanup() {
         fx.reset();
         myMapView::setLoaderForTests(nullptr);
+        platform::WebViewBase::setModuleFolderForTests(QString());
     }
 
     // ---- start
@@ -210,6 +212,47 @@ private slots:
         QTest::mouseClick(w->Button15, Qt::LeftButton);
         QVERIFY(w->myMapView1->isHidden());
         QVERIFY(loaded.isEmpty());
+    }
+
+    // ---- the map's web engine, from its module
+
+    void mapViewShowsAPageThroughTheWebModule() {
+        // A local red page stands in for the map service: the same view, module and load, no network.
+        QTemporaryDir dir;
+        const QString seite = dir.filePath("karte.html");
+        QFile f(seite);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><body style=\"margin:0;background:#ff0000\"></body></html>");
+        f.close();
+        Window1* w = open(kDrei);
+        myMapView* karte = w->myMapView1;
+        QSignalSpy geladen(karte, &myMapView::loadFinished);
+        karte->loadUrl(QUrl::fromLocalFile(seite));
+        QVERIFY(karte->hasView());
+        QVERIFY(geladen.wait(30000));
+        QCOMPARE(geladen.at(0).at(0).toBool(), true);
+        const QPoint mitte = karte->rect().center();
+        QTRY_COMPARE_WITH_TIMEOUT(karte->grab().toImage().pixelColor(mitte), QColor(Qt::red), 10000);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
+    void mapWithoutWebModuleTellsOnceAndThePageGoesOn() {
+        QTemporaryDir ohneModul;
+        platform::WebViewBase::setModuleFolderForTests(ohneModul.path());
+        myMapView::setLoaderForTests(nullptr); // the real loading, which finds no engine
+        Window1* w = open(kDrei);
+        w->TextField10->setText("Ulm");
+        QTest::mouseClick(w->Button15, Qt::LeftButton);
+        QTest::mouseClick(w->Button15, Qt::LeftButton);
+        clickRow(w, 2);
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QVERIFY(fx->messages.texts.at(0).contains("ordavix_web.so"));
+        QVERIFY(!w->myMapView1->hasView());
+        QVERIFY(!w->myMapView1->isHidden());
+        QCOMPARE(w->TextField10->text(), QStringLiteral("Bonn"));
+        QTest::mouseClick(w->Button11, Qt::LeftButton);
+        QVERIFY(w->myMapView1->isHidden());
+        QCOMPARE(fx->messages.texts.size(), 1);
     }
 
     // ---- search
