@@ -12,7 +12,9 @@ namespace Kontakte {
 
 namespace {
 // myListBox1 shows one row per record of the array, from element 1 on, so row r is element r + 1.
+// After a refill a row may stand for another record, so the fields no longer name one.
 void zeigen(const QStringList& datensaetze) {
+    KontaktInFeldern = -1;
     QStringList zeilen;
     zeilen.reserve(datensaetze.size());
     for (qsizetype i = 1; i < datensaetze.size(); ++i)
