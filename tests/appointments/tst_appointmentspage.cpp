@@ -330,6 +330,22 @@ private slots:
         QVERIFY(!w->ListBox2->cellCheck(1, 0));
     }
 
+    // Each press of a double-click toggles the box, so a double-click leaves it as it was.
+    void doubleClickTogglesTwice() {
+        Window1* w = oeffnen({"11.12.2025=10:00=a", "12.12.2025=10:00=b"});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QPoint p = w->ListBox2->visualItemRect(w->ListBox2->item(1, 0)).center();
+        QTest::mousePress(w->ListBox2->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w->ListBox2->viewport(), Qt::LeftButton, {}, p);
+        QVERIFY(w->ListBox2->cellCheck(1, 0));
+        QTest::mouseDClick(w->ListBox2->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w->ListBox2->viewport(), Qt::LeftButton, {}, p);
+        QVERIFY(!w->ListBox2->cellCheck(1, 0));
+        QVERIFY(!w->ListBox2->cellCheck(0, 0));
+        QCOMPARE(w->ListBox2->selectedRow(), -1);
+    }
+
     void pressOnTheBoxTogglesOnce() {
         Window1* w = oeffnen({"11.12.2025=10:00=a"});
         w->show();
