@@ -6,8 +6,6 @@
 #include "platform/Seams.h"
 #include "util/privat.h"
 
-#include <QRegularExpression>
-
 namespace Kontakte {
 
 namespace {
@@ -29,10 +27,9 @@ void Kontaktdaten_in_Listbox_anzeigen() {
 }
 
 QStringList Eingabefelder() {
-    static const QRegularExpression zeilenende(QStringLiteral("\\r\\n|\\r|\\n"));
     QStringList felder;
     for (const platform::TextField* f : Window1::instance()->Kontaktfelder())
-        felder.append(QString(f->text()).replace(zeilenende, QStringLiteral(" ")));
+        felder.append(privat::Einzeilig(f->text()));
     return felder;
 }
 

@@ -8,6 +8,7 @@
 #include "calendar/Kalender.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QClipboard>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -263,6 +264,30 @@ private slots:
         QTest::keyClick(w->TextField3, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(termineDatei(), QByteArray("11.12.2025=04:00=Zahnarzt\n"));
         QVERIFY(w->TextField3->text().isEmpty());
+    }
+
+    // A line break in termine.txt would split the appointment in two; each pasted one becomes a blank.
+    void pastedLineBreaksBecomeBlanks_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("LF") << "Zeile eins\nZeile zwei" << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("CR LF") << "Zeile eins\r\nZeile zwei"
+                               << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("CR") << "Zeile eins\rZeile zwei" << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("LF CR: two breaks") << "a\n\rb" << QByteArray("11.12.2025=04:00=a  b\n");
+        QTest::newRow("break at the end") << "a\r\n" << QByteArray("11.12.2025=04:00=a \n");
+    }
+    void pastedLineBreaksBecomeBlanks() {
+        QFETCH(QString, pasted);
+        QFETCH(QByteArray, file);
+        Window1* w = oeffnen();
+        w->Label4->setText("11.12.2025");
+        QGuiApplication::clipboard()->setText(pasted);
+        w->TextField3->paste();
+        QCOMPARE(w->TextField3->text(), pasted); // the field takes the breaks as they come
+        QTest::keyClick(w->TextField3, Qt::Key_Return);
+        QCOMPARE(termineDatei(), file);
+        QCOMPARE(Terminkalender::Termine.size(), 1);
     }
 
     void calendarClickSetsDate() {
