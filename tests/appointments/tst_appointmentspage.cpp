@@ -270,10 +270,12 @@ private slots:
     void pastedLineBreaksBecomeBlanks_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("LF") << "Zeile eins\nZeile zwei" << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("LF") << "Zeile eins\nZeile zwei"
+                            << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
         QTest::newRow("CR LF") << "Zeile eins\r\nZeile zwei"
                                << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
-        QTest::newRow("CR") << "Zeile eins\rZeile zwei" << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("CR") << "Zeile eins\rZeile zwei"
+                            << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
         QTest::newRow("LF CR: two breaks") << "a\n\rb" << QByteArray("11.12.2025=04:00=a  b\n");
         QTest::newRow("break at the end") << "a\r\n" << QByteArray("11.12.2025=04:00=a \n");
     }
