@@ -325,7 +325,7 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
 }
 
 // Qt delivers the second press of a double-click here, never to mousePressEvent; it is a press all
-// the same (each one toggles an appointment's box).
+// the same, and the hooks see each one.
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
     if (pressConsumed(e)) return;
     // Qt's own handling may pass the event on to mousePressEvent, which must not count it again.
