@@ -78,7 +78,7 @@ bool Window1::TextField3_KeyDown(const QString& key) {
 void Window1::Button5_Pressed() {
     const QString datum = Label4->text();
     const QString zeit = PopupMenu2->selectedText();
-    const QString text = TextField3->text();
+    const QString text = privat::Einzeilig(TextField3->text()); // a pasted break would split the line
     switch (PruefeNeuenTermin(datum, zeit, text, seams::now())) {
     case Pruefung::LeererText:
         return;

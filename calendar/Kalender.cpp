@@ -20,6 +20,27 @@ Kalender::Datumsknopf::Datumsknopf(qint64 index, QWidget* parent)
     setObjectName(QStringLiteral("Datumsknopf"));
 }
 
+Kalender::Datumsknopf::Datumsknopf() : Datumsknopf(0, nullptr) {
+    gestalten();
+    connect(this, &QPushButton::clicked, this, [this] {
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* k = qobject_cast<Kalender*>(w)) {
+                k->Datumsknopf_Pressed(this);
+                return;
+            }
+    });
+}
+
+void Kalender::Datumsknopf::gestalten() {
+    const int i = index();
+    if (i < 0 || i >= Monatsblatt::Knopfzahl) return;
+    setTextColor(Monatsblatt::Schwarz);
+    setGeometry(Spalten[i % 7], Zeilen[i / 7], 30, 22);
+    setFont(platform::monoFont(14));
+    setCaption(QStringLiteral("1"));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
 void Kalender::Datumsknopf::setTextColor(quint32 rgb) {
     m_textColor = rgb;
     platform::setTextColor(this, platform::rgb(rgb));
@@ -80,11 +101,7 @@ void Kalender::CreateControls() {
 
     for (int i = 0; i < Monatsblatt::Knopfzahl; ++i) {
         auto* k = new Datumsknopf(i, GroupBox1);
-        k->setTextColor(Monatsblatt::Schwarz);
-        k->setGeometry(Spalten[i % 7], Zeilen[i / 7], 30, 22);
-        k->setFont(monoFont(14));
-        k->setCaption(QStringLiteral("1"));
-        k->setFocusPolicy(Qt::StrongFocus);
+        k->gestalten();
         connect(k, &QPushButton::clicked, this, [this, k] { Datumsknopf_Pressed(k); });
         m_knoepfe[static_cast<std::size_t>(i)] = k;
     }

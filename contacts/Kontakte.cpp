@@ -15,12 +15,14 @@ QString KonDatei;
 QStringList Kontakt;
 QStringList KontaktSuchergebnisse;
 bool Kontaktsuche = false;
+int KontaktInFeldern = -1;
 
 void reset() {
     KonDatei.clear();
     Kontakt.clear();
     KontaktSuchergebnisse.clear();
     Kontaktsuche = false;
+    KontaktInFeldern = -1;
 }
 
 namespace {

@@ -16,6 +16,7 @@ extern QString KonDatei;                  // path of "Kontaktdaten.dat"
 extern QStringList Kontakt;               // placeholder + records
 extern QStringList KontaktSuchergebnisse; // placeholder + hits of the last search
 extern bool Kontaktsuche;                 // true while myListBox1 lists search hits
+extern int KontaktInFeldern;              // list row whose contact a press put into the fields; -1 none
 void reset();
 
 inline constexpr int Feldanzahl = 9;

@@ -6,13 +6,13 @@
 #include "platform/Seams.h"
 #include "util/privat.h"
 
-#include <QRegularExpression>
-
 namespace Kontakte {
 
 namespace {
 // myListBox1 shows one row per record of the array, from element 1 on, so row r is element r + 1.
+// After a refill a row may stand for another record, so the fields no longer name one.
 void zeigen(const QStringList& datensaetze) {
+    KontaktInFeldern = -1;
     QStringList zeilen;
     zeilen.reserve(datensaetze.size());
     for (qsizetype i = 1; i < datensaetze.size(); ++i)
@@ -27,10 +27,9 @@ void Kontaktdaten_in_Listbox_anzeigen() {
 }
 
 QStringList Eingabefelder() {
-    static const QRegularExpression zeilenende(QStringLiteral("\\r\\n|\\r|\\n"));
     QStringList felder;
     for (const platform::TextField* f : Window1::instance()->Kontaktfelder())
-        felder.append(QString(f->text()).replace(zeilenende, QStringLiteral(" ")));
+        felder.append(privat::Einzeilig(f->text()));
     return felder;
 }
 

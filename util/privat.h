@@ -106,5 +106,7 @@ void DruckeDatei(const QString& path);
 [[nodiscard]] QString ClearSpaces(const QString& s);
 /// The rest of s from character position n (counted from 1).
 [[nodiscard]] QString RestStr(const QString& s, qint64 n);
+/// s on one line: each line break (CR LF, CR or LF) becomes one blank.
+[[nodiscard]] QString Einzeilig(QString s);
 
 } // namespace privat

@@ -203,6 +203,54 @@ private slots:
         QCOMPARE(lb.selectedText(), QStringLiteral("a"));
     }
 
+    // Qt hands the second press of a double-click to the view as a double-click, not as a press.
+    void listBoxDoubleClickIsTwoPresses_data() {
+        QTest::addColumn<bool>("consume");
+        QTest::addColumn<int>("secondRow");
+        QTest::newRow("same row") << false << 0;
+        QTest::newRow("same row, presses consumed") << true << 0;
+        QTest::newRow("second press on the next row") << false << 1;
+    }
+    void listBoxDoubleClickIsTwoPresses() {
+        QFETCH(bool, consume);
+        QFETCH(int, secondRow);
+        ListBox lb;
+        lb.resize(200, 200);
+        lb.addRow(QStringLiteral("a"));
+        lb.addRow(QStringLiteral("b"));
+        lb.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lb));
+        QList<QPoint> downs;
+        QList<int> cells;
+        lb.onMouseDown = [&](int x, int y) {
+            downs.append(QPoint(x, y));
+            return consume;
+        };
+        lb.onCellPressed = [&](int row, int, int, int) {
+            cells.append(row);
+            return false;
+        };
+        const QPoint first = lb.visualItemRect(lb.item(0, 0)).center();
+        const QPoint second = lb.visualItemRect(lb.item(secondRow, 0)).center();
+        QTest::mousePress(lb.viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseRelease(lb.viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(lb.viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseRelease(lb.viewport(), Qt::LeftButton, {}, second);
+        QCOMPARE(downs, (QList<QPoint>{lb.viewport()->mapTo(&lb, first), lb.viewport()->mapTo(&lb, second)}));
+        QCOMPARE(cells, consume ? QList<int>{} : (QList<int>{0, secondRow}));
+        QCOMPARE(lb.selectedRow(), consume ? -1 : secondRow);
+    }
+
+    // Text fields hold any length: a pasted text is never cut at Qt's default of 32,767 characters.
+    void textFieldTakesLongText() {
+        TextField f;
+        const QString lang(40000, u'x');
+        f.insert(lang);
+        QCOMPARE(f.text().size(), 40000);
+        f.setText(lang + lang);
+        QCOMPARE(f.text().size(), 80000);
+    }
+
     void contextMenuAnswersChosenItemByText() {
         TextArea ta;
         ta.resize(200, 100);
