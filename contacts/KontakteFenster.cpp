@@ -63,7 +63,8 @@ void Kontaktsuche_anzeigen(const QString& text) {
 
 bool Kontaktdatei_schreiben_melden() {
     if (Kontaktdatei_schreiben()) return true;
-    seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei) : QString::fromUtf8(MeldungSchreibfehler));
+    seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei)
+                                    : QString::fromUtf8(MeldungSchreibfehler));
     return false;
 }
 

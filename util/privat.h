@@ -43,8 +43,8 @@ void sVerzeichnisLoeschen(const QString& path);
 
 // ---- Text files and encoding repair
 
-/// What a read found: nothing at the path, the whole file, or a file that is there but could not be read
-/// (no permission, a link to a drive that is gone, an I/O error).
+/// What a read found: nothing at the path (a link leading nowhere included), the whole file, or a file
+/// that is there but could not be read (no permission, a folder, an I/O error).
 enum class Lesbarkeit { Fehlt, Gelesen, Unlesbar };
 
 struct Dateiinhalt {
@@ -52,7 +52,7 @@ struct Dateiinhalt {
     QByteArray bytes; // empty unless status is Gelesen
 };
 
-/// The file's bytes and whether they could be read; a symlink at path counts as there.
+/// The file's bytes and whether they could be read.
 [[nodiscard]] Dateiinhalt DateiLesen(const QString& path);
 /// The message for a file that is there but could not be read; it names the path.
 [[nodiscard]] QString MeldungUnlesbar(const QString& path);

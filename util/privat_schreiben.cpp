@@ -106,7 +106,8 @@ bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben d
     const int fd = kurzeDateiAnlegen(QFile::encodeName(QFileInfo(endgueltig).absolutePath()), temp);
     if (fd < 0) {
         const int nummer = errno;
-        if (direkt == Direktschreiben::WennOrdnerGesperrt && vorhanden && (nummer == EACCES || nummer == EPERM)) {
+        if (direkt == Direktschreiben::WennOrdnerGesperrt && vorhanden &&
+            (nummer == EACCES || nummer == EPERM)) {
             if (direktSchreiben(datei, bytes)) return true;
             qCWarning(lcPrivat) << "direct write failed" << endgueltig << fehlertext(errno);
             return false;

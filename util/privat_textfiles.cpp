@@ -152,15 +152,18 @@ constexpr std::array<char16_t, 32> kCp1252Hoch = {
 Dateiinhalt DateiLesen(const QString& path) {
     Dateiinhalt inhalt;
     if (!daIst(path)) return inhalt;
-    inhalt.status = Lesbarkeit::Unlesbar;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
+        // A link that leads nowhere holds no file yet: it is missing, not unreadable.
+        if (!QFileInfo::exists(path)) return inhalt;
         qCWarning(lcPrivat) << "cannot read" << path << f.errorString();
+        inhalt.status = Lesbarkeit::Unlesbar;
         return inhalt;
     }
     QByteArray bytes = f.readAll();
     if (f.error() != QFile::NoError) {
         qCWarning(lcPrivat) << "read failed" << path << f.errorString();
+        inhalt.status = Lesbarkeit::Unlesbar;
         return inhalt;
     }
     inhalt.status = Lesbarkeit::Gelesen;

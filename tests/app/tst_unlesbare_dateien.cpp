@@ -25,8 +25,14 @@ QStringList eintraege(const QString& ordner) {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-enum Aktion { TerminHinzufuegen, VergangeneLoeschen, KontaktHinzufuegen, KontaktAendern, KontaktLoeschen,
-              LetztenKontaktLoeschen };
+enum Aktion {
+    TerminHinzufuegen,
+    VergangeneLoeschen,
+    KontaktHinzufuegen,
+    KontaktAendern,
+    KontaktLoeschen,
+    LetztenKontaktLoeschen
+};
 
 // The page's command, on a list that (unlike a real run with an unreadable file) shows records,
 // so that every command reaches the point where it would write.
@@ -68,7 +74,8 @@ public:
 
 private slots:
     void init() {
-        if (::geteuid() == 0) QSKIP("root reads and writes every file; ctest starts this as an ordinary user");
+        if (::geteuid() == 0)
+            QSKIP("root reads and writes every file; ctest starts this as an ordinary user");
     }
 
     void readTellsMissingReadAndUnreadable() {
@@ -79,10 +86,12 @@ private slots:
         QVERIFY(QFile::link(base.file("fehlt/x.txt"), base.file("verwaist.txt")));
 
         QCOMPARE(privat::DateiLesen(base.file("fehlt.txt")).status, privat::Lesbarkeit::Fehlt);
+        QCOMPARE(privat::DateiLesen(base.file("verwaist.txt")).status, privat::Lesbarkeit::Fehlt);
         const privat::Dateiinhalt da = privat::DateiLesen(base.file("da.txt"));
         QCOMPARE(da.status, privat::Lesbarkeit::Gelesen);
         QCOMPARE(da.bytes, QByteArray("M\xFCller\n"));
-        for (const char* name : {"gesperrt.txt", "verwaist.txt"}) {
+        base.mkdir("ordner.txt");
+        for (const char* name : {"gesperrt.txt", "ordner.txt"}) {
             QCOMPARE(privat::DateiLesen(base.file(name)).status, privat::Lesbarkeit::Unlesbar);
             QStringList zeilen{"alt"};
             QCOMPARE(privat::Datei2StringArray(base.file(name), zeilen), privat::Lesbarkeit::Unlesbar);
@@ -116,10 +125,12 @@ private slots:
         const QString datei = base.file("kat/notiz.kkt");
         QVERIFY(QFile::setPermissions(datei, dateiFrei ? kLesenSchreiben : QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(base.file("kat"), ordnerFrei ? kOrdnerFrei : kOrdnerNurLesen));
-        const auto weise = direkt ? privat::Direktschreiben::WennOrdnerGesperrt : privat::Direktschreiben::Nie;
+        const auto weise =
+            direkt ? privat::Direktschreiben::WennOrdnerGesperrt : privat::Direktschreiben::Nie;
         QCOMPARE(privat::Bytes2Datei(datei, "neu", weise), geschrieben);
         QVERIFY(QFile::setPermissions(base.file("kat"), kOrdnerFrei));
-        QCOMPARE(base.read("kat/notiz.kkt"), geschrieben ? QByteArray("neu") : QByteArray("alter, etwas laengerer Text"));
+        QCOMPARE(base.read("kat/notiz.kkt"),
+                 geschrieben ? QByteArray("neu") : QByteArray("alter, etwas laengerer Text"));
         QCOMPARE(eintraege(base.file("kat")), QStringList{"notiz.kkt"});
     }
 
@@ -157,10 +168,10 @@ private slots:
         QFETCH(int, aktion);
         WindowFixture fx;
         fx.fixClock(kJetzt);
-        const QByteArray inhalt = datei == "termine.txt"
-                                      ? QByteArray("11.12.2025=10:00=a\n12.12.2025=10:00=b\n13.12.2025=10:00=c\n"
-                                                   "14.12.2025=10:00=d\n15.12.2025=10:00=e\n")
-                                      : QByteArray("A,,,,,,,,\nB,,,,,,,,\n");
+        const QByteArray inhalt =
+            datei == "termine.txt" ? QByteArray("11.12.2025=10:00=a\n12.12.2025=10:00=b\n13.12.2025=10:00=c\n"
+                                                "14.12.2025=10:00=d\n15.12.2025=10:00=e\n")
+                                   : QByteArray("A,,,,,,,,\nB,,,,,,,,\n");
         fx.base.write(datei, inhalt);
         const QString pfad = fx.base.file(datei);
         QVERIFY(QFile::setPermissions(pfad, kNurSchreiben));

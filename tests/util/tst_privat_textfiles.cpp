@@ -266,7 +266,8 @@ private slots:
                                     << QByteArray("Stra\xC3\x9F"
                                                   "e\r\nOrt\r\n");
         QTest::newRow("utf8 untouched") << QByteArray("M\xC3\xBCller\n") << QByteArray("M\xC3\xBCller\n");
-        QTest::newRow("utf8 with BOM untouched") << QByteArray("\xEF\xBB\xBFM\n") << QByteArray("\xEF\xBB\xBFM\n");
+        QTest::newRow("utf8 with BOM untouched")
+            << QByteArray("\xEF\xBB\xBFM\n") << QByteArray("\xEF\xBB\xBFM\n");
         // The byte-order mark goes, every character and line end stays.
         QTest::newRow("utf16le") << QByteArray("\xFF\xFEM\0\xFC\0\r\0\n\0\xAC\x20\n\0", 14)
                                  << QByteArray("M\xC3\xBC\r\n\xE2\x82\xAC\n");
@@ -274,7 +275,8 @@ private slots:
                                  << QByteArray("M\xC3\xBC\n\xF0\x9F\x98\x80");
         QTest::newRow("utf32le") << QByteArray("\xFF\xFE\0\0\xDF\0\0\0\r\0\0\0\n\0\0\0", 16)
                                  << QByteArray("\xC3\x9F\r\n");
-        QTest::newRow("utf32be") << QByteArray("\0\0\xFE\xFF\0\0\0\xE4\0\0\0\n", 12) << QByteArray("\xC3\xA4\n");
+        QTest::newRow("utf32be") << QByteArray("\0\0\xFE\xFF\0\0\0\xE4\0\0\0\n", 12)
+                                 << QByteArray("\xC3\xA4\n");
         QTest::newRow("only a utf16 mark") << QByteArray("\xFF\xFE") << QByteArray();
     }
     void repair() {

@@ -84,7 +84,8 @@ private slots:
         QVERIFY(zweites->waitForFinished(10000));
         QCOMPARE(zweites->exitStatus(), QProcess::NormalExit);
         QCOMPARE(zweites->exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(zweites->readAllStandardOutput()), QStringLiteral("Ordavix läuft bereits.\n"));
+        QCOMPARE(QString::fromUtf8(zweites->readAllStandardOutput()),
+                 QStringLiteral("Ordavix läuft bereits.\n"));
 
         MessageRecorder meldungen;
         QVERIFY(!Programmstart::Basisordner_sperren(base.path()));
@@ -154,7 +155,8 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return alsProgramm(QString::fromLocal8Bit(argv[2]));
     }
-    if (argc == 3 && qstrcmp(argv[1], "--ueber-grenze") == 0) return ueberGrenze(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--ueber-grenze") == 0)
+        return ueberGrenze(QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     TestProgrammstart test;
     return QTest::qExec(&test, argc, argv);
