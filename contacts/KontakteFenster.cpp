@@ -62,11 +62,16 @@ void Kontaktsuche_anzeigen(const QString& text) {
 
 bool Kontaktdatei_schreiben_melden() {
     if (Kontaktdatei_schreiben()) return true;
-    seams::message(QString::fromUtf8(MeldungSchreibfehler));
+    seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei)
+                                    : QString::fromUtf8(MeldungSchreibfehler));
     return false;
 }
 
 bool Kontaktdatei_loeschen_melden() {
+    if (KonDateiUnlesbar) {
+        seams::message(privat::MeldungUnlesbar(KonDatei));
+        return false;
+    }
     if (privat::DateiLoeschen(KonDatei) || !privat::Dateitest(KonDatei)) return true;
     seams::message(QString::fromUtf8(MeldungLoeschfehler));
     return false;
