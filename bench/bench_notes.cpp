@@ -114,7 +114,8 @@ private slots:
         qInfo("open a 50 KB note: fresh %.1f ms, after a %lld-hit search %.1f ms (%.1fx)", frisch,
               qlonglong(Karteikasten::Pos.size()), danach, danach / frisch);
         qInfo("a key typed into it: fresh %.2f ms, after the search %.2f ms", getipptFrisch, getipptDanach);
-        QVERIFY2(danach <= 2 * frisch, "opening a note after a big search costs more than twice a fresh open");
+        QVERIFY2(danach <= 2 * frisch,
+                 "opening a note after a big search costs more than twice a fresh open");
     }
 
     void openOneLongLine_data() {
@@ -136,7 +137,8 @@ private slots:
         Window1* w = fx->open();
         w->switchPage(Window1::NotesPage);
         const double ms = medianMs(1, [w] { oeffnen(w, QStringLiteral("Privat"), QStringLiteral("Zeile")); });
-        qInfo("open a note of one %d MB line%s: %.0f ms", megabytes, blanks ? " of words" : " without blanks", ms);
+        qInfo("open a note of one %d MB line%s: %.0f ms", megabytes, blanks ? " of words" : " without blanks",
+              ms);
         QCOMPARE(w->TextArea1->document()->characterCount(), zeile.size() + 1);
     }
 

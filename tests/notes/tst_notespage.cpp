@@ -664,7 +664,8 @@ private slots:
                                    : von.left() + w->TextArea1->fontMetrics().horizontalAdvance(text[i]);
             if (text[i] != QChar::ParagraphSeparator)
                 for (int x = von.left() + 1; x < rechts && !rot; ++x)
-                    for (int y = qMax(von.top(), 0); y <= qMin(von.bottom(), bild.height() - 1) && !rot; ++y) {
+                    for (int y = qMax(von.top(), 0); y <= qMin(von.bottom(), bild.height() - 1) && !rot;
+                         ++y) {
                         const QColor p = bild.pixelColor(x, y);
                         rot = p.red() > 150 && p.green() < 100 && p.blue() < 100;
                     }
@@ -749,7 +750,8 @@ private slots:
             const int zeile = w->TextArea1->fontMetrics().height();
             const int von = w->TextArea1->cursorForPosition(QPoint(0, zeile)).position();
             const int bis =
-                w->TextArea1->cursorForPosition(QPoint(0, w->TextArea1->viewport()->height() - zeile)).position();
+                w->TextArea1->cursorForPosition(QPoint(0, w->TextArea1->viewport()->height() - zeile))
+                    .position();
             QVERIFY(bis - von > 200);
             QString erwartet;
             for (int i = von; i < bis; ++i)

@@ -238,8 +238,8 @@ private slots:
         QTest::newRow("a link of a few lines") << QString(2000, u'x') << false;
         QTest::newRow("one line of a megabyte") << QString(1000000, u'x') << true;
         QTest::newRow("many runs of 4,000") << (QString(4000, u'x') + u'\n').repeated(40) << true;
-        QTest::newRow("no-break spaces glue") << QString(QStringLiteral("xxxxxxxxx") + QChar::Nbsp).repeated(5000)
-                                              << true;
+        QTest::newRow("no-break spaces glue")
+            << QString(QStringLiteral("xxxxxxxxx") + QChar::Nbsp).repeated(5000) << true;
         QTest::newRow("tabs break") << QStringLiteral("xxxxxxxxx\t").repeated(50000) << false;
     }
     // Qt's word wrap looks ahead to the end of a word for every line of it: a megabyte without a blank
