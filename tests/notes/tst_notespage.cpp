@@ -687,19 +687,26 @@ private slots:
                                   << ".rrrr";
     }
     // What the editor really paints: r where a character shows red pixels.
-    QString paintedRed(const QString& text) const {
+    QString paintedRed(const QString& text) const { return paintedRed(0, int(text.size())); }
+    QString paintedRed(int von, int bis) const {
         const QImage bild = w->TextArea1->viewport()->grab().toImage();
+        const QString text = w->TextArea1->document()->toRawText();
         QString out;
-        for (int i = 0; i < text.size(); ++i) {
+        for (int i = von; i < bis; ++i) {
             QTextCursor c(w->TextArea1->document());
             c.setPosition(i);
             const QRect von = w->TextArea1->cursorRect(c);
             c.setPosition(i + 1);
             const QRect bis = w->TextArea1->cursorRect(c);
             bool rot = false;
-            if (text[i] != u'\n' && bis.top() == von.top())
-                for (int x = von.left() + 1; x < bis.left() && !rot; ++x)
-                    for (int y = von.top(); y <= von.bottom() && !rot; ++y) {
+            // A line's last character ends at its advance, the next position being on the next line.
+            const int rechts = bis.top() == von.top()
+                                   ? bis.left()
+                                   : von.left() + w->TextArea1->fontMetrics().horizontalAdvance(text[i]);
+            if (text[i] != QChar::ParagraphSeparator)
+                for (int x = von.left() + 1; x < rechts && !rot; ++x)
+                    for (int y = qMax(von.top(), 0); y <= qMin(von.bottom(), bild.height() - 1) && !rot;
+                         ++y) {
                         const QColor p = bild.pixelColor(x, y);
                         rot = p.red() > 150 && p.green() < 100 && p.blue() < 100;
                     }
@@ -758,6 +765,40 @@ private slots:
         c.insertText("neu ");
         QCOMPARE(w->notesHits->farbeBei(unten + 4), QColor(255, 0, 0));
         QVERIFY(!w->notesHits->farbeBei(unten).isValid());
+    }
+
+    void hitsOnScreenArePaintedAfterABigSearch_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("one long line") << QByteArray("xab").repeated(100000);
+        QTest::newRow("many lines") << QByteArray("xab xab xab xab xab\n").repeated(10000);
+    }
+    // Only the hits on screen are handed to the editor, so scrolling has to bring the colours along.
+    void hitsOnScreenArePaintedAfterABigSearch() {
+        QFETCH(QByteArray, text);
+        fx->base.write("Karteikasten/Privat/Gross.kkt", text);
+        open();
+        choose("Privat");
+        clickEntry("Gross");
+        w->TextField2->setText("ab");
+        QTest::mouseClick(w->Button3, Qt::LeftButton);
+        QCOMPARE(Karteikasten::Pos.size(), text.count("ab"));
+        QScrollBar* leiste = w->TextArea1->verticalScrollBar();
+        for (const int schritt : {0, 1, 2}) {
+            if (schritt == 1) leiste->setValue(leiste->maximum() / 2);
+            if (schritt == 2) w->TextArea1->moveCursor(QTextCursor::End); // scrolls to the end
+            QVERIFY(w->TextArea1->extraSelections().size() < 2000);
+            // The lines wholly on screen: a line's height below the top to one above the bottom.
+            const int zeile = w->TextArea1->fontMetrics().height();
+            const int von = w->TextArea1->cursorForPosition(QPoint(0, zeile)).position();
+            const int bis =
+                w->TextArea1->cursorForPosition(QPoint(0, w->TextArea1->viewport()->height() - zeile))
+                    .position();
+            QVERIFY(bis - von > 200);
+            QString erwartet;
+            for (int i = von; i < bis; ++i)
+                erwartet += text[i] == 'x' || text[i] == ' ' || text[i] == '\n' ? u'.' : u'r';
+            QCOMPARE(paintedRed(von, bis), erwartet);
+        }
     }
 
     void searchWithoutHitTellsAndEmptiesTheField() {

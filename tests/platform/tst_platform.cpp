@@ -7,6 +7,8 @@
 #include "platform/TextField.h"
 #include "platform/WebViewBase.h"
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -273,6 +275,47 @@ private slots:
         setContextMenuChooser(nullptr);
         QCOMPARE(shown.size(), 3);
         QCOMPARE(chosen, QStringLiteral("A & B"));
+    }
+
+    void textAreaWrapsLongRunsAnywhere_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("anywhere");
+        const QString wort = QStringLiteral("Wort ");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("a megabyte of words") << wort.repeated(200000) << false;
+        QTest::newRow("a link of a few lines") << QString(2000, u'x') << false;
+        QTest::newRow("one line of a megabyte") << QString(1000000, u'x') << true;
+        QTest::newRow("many runs of 4,000") << (QString(4000, u'x') + u'\n').repeated(40) << true;
+        QTest::newRow("no-break spaces glue")
+            << QString(QStringLiteral("xxxxxxxxx") + QChar::Nbsp).repeated(5000) << true;
+        QTest::newRow("tabs break") << QStringLiteral("xxxxxxxxx\t").repeated(50000) << false;
+    }
+    // Qt's word wrap looks ahead to the end of a word for every line of it: a megabyte without a blank
+    // took minutes to show.
+    void textAreaWrapsLongRunsAnywhere() {
+        QFETCH(QString, text);
+        QFETCH(bool, anywhere);
+        const QTextOption::WrapMode mode =
+            anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        QCOMPARE(TextArea::wrapModeFor(text), mode);
+        TextArea ta;
+        ta.setPlainText(QString(300000, u'y')); // the mode of the text before doesn't stay
+        ta.setPlainText(text);
+        QCOMPARE(ta.wordWrapMode(), mode);
+        QCOMPARE(ta.document()->characterCount(), text.size() + 1);
+    }
+
+    void textAreaPastingALongRunWrapsAnywhere() {
+        TextArea ta;
+        ta.setPlainText(QStringLiteral("kurz"));
+        QCOMPARE(ta.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        auto* lang = new QMimeData; // the clipboard takes it
+        lang->setText(QString(1000000, u'z'));
+        QApplication::clipboard()->setMimeData(lang, QClipboard::Clipboard);
+        ta.moveCursor(QTextCursor::End);
+        ta.paste();
+        QCOMPARE(ta.wordWrapMode(), QTextOption::WrapAnywhere);
+        QCOMPARE(ta.toPlainText().size(), 4 + 1000000);
     }
 
     void segmentedButtonStartsAndReturnsToNoSelection() {
