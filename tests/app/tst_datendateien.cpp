@@ -5,6 +5,7 @@
 #include "contacts/Kontakte.h"
 #include "contacts/myListBox.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 #include "util/privat.h"
 
@@ -59,26 +60,30 @@ QByteArray alsDatei(const QStringList& z, QStringConverter::Encoding kodierung) 
 }
 } // namespace
 
+Q_DECLARE_METATYPE(QStringConverter::Encoding)
+
 class TestDatendateien : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private slots:
     void unicodeFileIsListedAndConvertedAtStart_data() {
+        // clang-format off
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<int>("kodierung");
-        QTest::newRow("termine.txt UTF-16LE") << "termine.txt" << int(QStringConverter::Utf16LE);
-        QTest::newRow("termine.txt UTF-32BE") << "termine.txt" << int(QStringConverter::Utf32BE);
-        QTest::newRow("Kontaktdaten.dat UTF-16BE") << "Kontaktdaten.dat" << int(QStringConverter::Utf16BE);
-        QTest::newRow("Kontaktdaten.dat UTF-32LE") << "Kontaktdaten.dat" << int(QStringConverter::Utf32LE);
+        QTest::addColumn<QStringConverter::Encoding>("kodierung");
+        QTest::newRow("termine.txt UTF-16LE") << "termine.txt" << QStringConverter::Utf16LE;
+        QTest::newRow("termine.txt UTF-32BE") << "termine.txt" << QStringConverter::Utf32BE;
+        QTest::newRow("Kontaktdaten.dat UTF-16BE") << "Kontaktdaten.dat" << QStringConverter::Utf16BE;
+        QTest::newRow("Kontaktdaten.dat UTF-32LE") << "Kontaktdaten.dat" << QStringConverter::Utf32LE;
+        // clang-format on
     }
     void unicodeFileIsListedAndConvertedAtStart() {
         QFETCH(QString, datei);
-        QFETCH(int, kodierung);
+        QFETCH(QStringConverter::Encoding, kodierung);
         WindowFixture fx;
         const QStringList z = zeilen(datei, 3);
-        fx.base.write(datei, alsDatei(z, QStringConverter::Encoding(kodierung)));
+        fx.base.write(datei, alsDatei(z, kodierung));
         Window1* w = fx.open();
         QVERIFY(fx.messages.texts.isEmpty());
         QCOMPARE(ersteZeile(w, datei), zeilentext(datei, z.at(0)));
@@ -88,9 +93,11 @@ private slots:
     // With the disk full at start the Windows-1252 file stays as it is; once there is room again, the
     // first save writes every character the file held, none as a replacement character.
     void failedConversionIsToldAndLaterSaveKeepsEveryUmlaut_data() {
+        // clang-format off
         QTest::addColumn<QString>("datei");
         QTest::newRow("termine.txt") << "termine.txt";
         QTest::newRow("Kontaktdaten.dat") << "Kontaktdaten.dat";
+        // clang-format on
     }
     void failedConversionIsToldAndLaterSaveKeepsEveryUmlaut() {
         QFETCH(QString, datei);

@@ -1,6 +1,7 @@
 // Every page's layout at the minimum size and after the window grew by 200 x 100, against the
 // numbers the pages are known to take, and the keyboard order of each page.
 #include "app/Window1.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QtTest>
@@ -43,7 +44,7 @@ Q_DECLARE_METATYPE(QList<Expect>)
 class TestLayout : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private:
     std::unique_ptr<WindowFixture> fx;
@@ -53,18 +54,11 @@ private slots:
     void cleanup() { fx.reset(); }
 
     void growingKeepsAnchoredDistances_data() {
+        // clang-format off
         QTest::addColumn<int>("page");
         QTest::addColumn<QList<Expect>>("expect");
         const auto keep = [](const QString& n) { return Expect{n, QStringLiteral("moved"), 0, 0}; };
-        QTest::newRow("notes") << 2
-                               << QList<Expect>{{"TextArea1", "size", 1113, 557},
-                                                {"ListBox1", "height", 594, 0},
-                                                {"TextField2", "top", 691, 0},
-                                                {"Button3", "top", 691, 0},
-                                                {"Button4", "left", 1460, 0},
-                                                keep("PopupMenu1"),
-                                                keep("Button1"),
-                                                keep("Button2")};
+        QTest::newRow("notes") << 2 << QList<Expect>{{"TextArea1", "size", 1113, 557}, {"ListBox1", "height", 594, 0}, {"TextField2", "top", 691, 0}, {"Button3", "top", 691, 0}, {"Button4", "left", 1460, 0}, keep("PopupMenu1"), keep("Button1"), keep("Button2")};
         QList<Expect> appointments{{"ListBox2", "size", 1212, 501},
                                    {"Separator2", "width", 1212, 0},
                                    {"Kalender1", "at", 1244, 84},
@@ -88,20 +82,16 @@ private slots:
         for (int i = 6; i <= 14; ++i)
             contacts.append(keep(QStringLiteral("TextField%1").arg(i)));
         QTest::newRow("contacts") << 4 << contacts;
-        QTest::newRow("packages") << 5
-                                  << QList<Expect>{
-                                         {"ListBox3", "size", 1524, 581},  {"TextField15", "top", 690, 0},
-                                         {"TextField16", "top", 690, 0},   {"Button18", "top", 691, 0},
-                                         {"TextField15", "moved", 0, 100}, {"TextField16", "moved", 0, 100},
-                                         {"Button18", "moved", 0, 100},    {"Button16", "left", 1464, 0},
-                                         {"Button17", "left", 1321, 0}};
+        QTest::newRow("packages") << 5 << QList<Expect>{{"ListBox3", "size", 1524, 581}, {"TextField15", "top", 690, 0}, {"TextField16", "top", 690, 0}, {"Button18", "top", 691, 0}, {"TextField15", "moved", 0, 100}, {"TextField16", "moved", 0, 100}, {"Button18", "moved", 0, 100}, {"Button16", "left", 1464, 0}, {"Button17", "left", 1321, 0}};
+        // clang-format on
     }
     void growingKeepsAnchoredDistances() {
         QFETCH(int, page);
         QFETCH(QList<Expect>, expect);
         Window1* w = fx->open();
         QVERIFY(w);
-        if (!w->findChild<QWidget*>(expect.first().name)) QSKIP("this page is not laid out yet");
+        for (const Expect& e : expect)
+            QVERIFY2(w->findChild<QWidget*>(e.name), qPrintable(e.name + QStringLiteral(" is missing")));
         w->switchPage(page);
         QCOMPARE(w->clientArea()->size(), QSize(1364, 665));
         QHash<QString, QRect> before;
@@ -131,27 +121,23 @@ private slots:
     }
 
     void tabOrderFollowsTheLayout_data() {
+        // clang-format off
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("toolbar");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("notes content")
-            << 2 << false << QStringList{"PopupMenu1", "ListBox1", "TextField2", "Button3", "TextArea1"};
+        QTest::newRow("notes content") << 2 << false << QStringList{"PopupMenu1", "ListBox1", "TextField2", "Button3", "TextArea1"};
         QTest::newRow("notes tool bar") << 2 << true << QStringList{"Button1", "Button2", "Button4"};
-        QTest::newRow("appointments content")
-            << 3 << false << QStringList{"Kalender1",  "PopupMenu2", "TextField3", "ListBox2",
-                                         "TextField4", "Button8",    "Button9"};
-        QTest::newRow("appointments tool bar")
-            << 3 << true << QStringList{"myTextPrinter1", "PopupMenu3", "Button5", "Button6", "Button7"};
+        QTest::newRow("appointments content") << 3 << false << QStringList{"Kalender1", "PopupMenu2", "TextField3", "ListBox2", "TextField4", "Button8", "Button9"};
+        QTest::newRow("appointments tool bar") << 3 << true << QStringList{"myTextPrinter1", "PopupMenu3", "Button5", "Button6", "Button7"};
         QStringList contacts{"myListBox1", "TextField5", "Button10"};
         for (int i = 6; i <= 14; ++i)
             contacts << QStringLiteral("TextField%1").arg(i);
         contacts << QStringLiteral("myMapView1");
         QTest::newRow("contacts content") << 4 << false << contacts;
-        QTest::newRow("contacts tool bar")
-            << 4 << true << QStringList{"Button11", "Button15", "Button13", "Button12", "Button14"};
-        QTest::newRow("packages content")
-            << 5 << false << QStringList{"ListBox3", "TextField15", "TextField16", "Button18"};
+        QTest::newRow("contacts tool bar") << 4 << true << QStringList{"Button11", "Button15", "Button13", "Button12", "Button14"};
+        QTest::newRow("packages content") << 5 << false << QStringList{"ListBox3", "TextField15", "TextField16", "Button18"};
         QTest::newRow("packages tool bar") << 5 << true << QStringList{"Button16", "Button17"};
+        // clang-format on
     }
     void tabOrderFollowsTheLayout() {
         QFETCH(int, page);
@@ -159,7 +145,8 @@ private slots:
         QFETCH(QStringList, order);
         Window1* w = fx->open();
         QVERIFY(w);
-        if (!w->findChild<QWidget*>(order.first())) QSKIP("this page is not laid out yet");
+        for (const QString& name : order)
+            QVERIFY2(w->findChild<QWidget*>(name), qPrintable(name + QStringLiteral(" is missing")));
         w->switchPage(page);
         QWidget* root = toolbar ? w->toolbarPage(page) : w->contentPage(page);
         // Walk the focus chain once round the window; inner widgets of a control (a calendar's

@@ -10,6 +10,7 @@
 #include "notes/EintragVerschieben.h"
 #include "notes/KategorieHinzufuegen.h"
 #include "notes/KategorieUmbenennen.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QFontDatabase>
@@ -98,7 +99,7 @@ void addColumns(const char* parentColumn) {
 class TestLayoutTables : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private:
     std::unique_ptr<WindowFixture> fx;

@@ -5,6 +5,7 @@
 #include "contacts/Kontakte.h"
 #include "contacts/myListBox.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 #include "util/privat.h"
 
@@ -25,52 +26,58 @@ QStringList eintraege(const QString& ordner) {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-enum Aktion {
-    TerminHinzufuegen,
-    VergangeneLoeschen,
-    KontaktHinzufuegen,
-    KontaktAendern,
-    KontaktLoeschen,
-    LetztenKontaktLoeschen
-};
-
-// The page's command, on a list that (unlike a real run with an unreadable file) shows records,
+// The page's commands, on a list that (unlike a real run with an unreadable file) shows records,
 // so that every command reaches the point where it would write.
-void ausfuehren(Window1* w, Aktion aktion) {
-    switch (aktion) {
-    case TerminHinzufuegen:
-        w->Label4->setText("12.12.2025");
-        w->PopupMenu2->setSelectedRow(0);
-        w->TextField3->setText("neu");
-        QTest::mouseClick(w->Button5, Qt::LeftButton);
-        return;
-    case VergangeneLoeschen:
-        Terminkalender::Termine = {"01.01.2020=10:00=alt"};
-        Terminkalender::AlleTermineAnzeigen();
-        QTest::mouseClick(w->Button7, Qt::LeftButton);
-        return;
-    case KontaktHinzufuegen:
-        w->TextField6->setText("Neu GmbH");
-        QTest::mouseClick(w->Button12, Qt::LeftButton);
-        return;
-    case KontaktAendern:
-    case KontaktLoeschen:
-    case LetztenKontaktLoeschen:
-        Kontakte::Kontakt = {QString(), "A,,,,,,,,"};
-        if (aktion != LetztenKontaktLoeschen) Kontakte::Kontakt << "B,,,,,,,,";
-        Kontakte::Kontaktdaten_in_Listbox_anzeigen();
-        w->myListBox1->setSelectedRow(0);
-        w->TextField6->setText("C");
-        QTest::mouseClick(aktion == KontaktAendern ? w->Button13 : w->Button14, Qt::LeftButton);
-        return;
-    }
+using Aktion = void (*)(Window1*);
+
+void terminHinzufuegen(Window1* w) {
+    w->Label4->setText("12.12.2025");
+    w->PopupMenu2->setSelectedRow(0);
+    w->TextField3->setText("neu");
+    QTest::mouseClick(w->Button5, Qt::LeftButton);
+}
+
+void vergangeneLoeschen(Window1* w) {
+    Terminkalender::Termine = {"01.01.2020=10:00=alt"};
+    Terminkalender::AlleTermineAnzeigen();
+    QTest::mouseClick(w->Button7, Qt::LeftButton);
+}
+
+void kontaktHinzufuegen(Window1* w) {
+    w->TextField6->setText("Neu GmbH");
+    QTest::mouseClick(w->Button12, Qt::LeftButton);
+}
+
+// The first of the listed contacts selected, with its first field changed.
+void kontaktWaehlen(Window1* w, const QStringList& kontakte) {
+    Kontakte::Kontakt = QStringList{QString()} + kontakte;
+    Kontakte::Kontaktdaten_in_Listbox_anzeigen();
+    w->myListBox1->setSelectedRow(0);
+    w->TextField6->setText("C");
+}
+
+void kontaktAendern(Window1* w) {
+    kontaktWaehlen(w, {"A,,,,,,,,", "B,,,,,,,,"});
+    QTest::mouseClick(w->Button13, Qt::LeftButton);
+}
+
+void kontaktLoeschen(Window1* w) {
+    kontaktWaehlen(w, {"A,,,,,,,,", "B,,,,,,,,"});
+    QTest::mouseClick(w->Button14, Qt::LeftButton);
+}
+
+void letztenKontaktLoeschen(Window1* w) {
+    kontaktWaehlen(w, {"A,,,,,,,,"});
+    QTest::mouseClick(w->Button14, Qt::LeftButton);
 }
 } // namespace
+
+Q_DECLARE_METATYPE(Aktion)
 
 class TestUnlesbareDateien : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private slots:
     void init() {
@@ -106,6 +113,7 @@ private slots:
     // A note's folder may be read-only while the note itself stays writable: only a writer asked to
     // write in place then saves it.
     void writerInReadOnlyPlaces_data() {
+        // clang-format off
         QTest::addColumn<bool>("ordnerFrei");
         QTest::addColumn<bool>("dateiFrei");
         QTest::addColumn<bool>("direkt");
@@ -114,6 +122,7 @@ private slots:
         QTest::newRow("read-only file, in place allowed") << true << false << true << false;
         QTest::newRow("read-only folder") << false << true << false << false;
         QTest::newRow("read-only folder, in place allowed") << false << true << true << true;
+        // clang-format on
     }
     void writerInReadOnlyPlaces() {
         QFETCH(bool, ordnerFrei);
@@ -154,18 +163,20 @@ private slots:
     // An unreadable data file is told once with its path at start, and every command of its page
     // that would write it is refused with the same message, leaving the file and the folder as they were.
     void unreadableDataFileIsToldAndNeverWritten_data() {
+        // clang-format off
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<int>("aktion");
-        QTest::newRow("appointment added") << "termine.txt" << int(TerminHinzufuegen);
-        QTest::newRow("past appointments deleted") << "termine.txt" << int(VergangeneLoeschen);
-        QTest::newRow("contact added") << "Kontaktdaten.dat" << int(KontaktHinzufuegen);
-        QTest::newRow("contact changed") << "Kontaktdaten.dat" << int(KontaktAendern);
-        QTest::newRow("contact deleted") << "Kontaktdaten.dat" << int(KontaktLoeschen);
-        QTest::newRow("last contact deleted") << "Kontaktdaten.dat" << int(LetztenKontaktLoeschen);
+        QTest::addColumn<Aktion>("aktion");
+        QTest::newRow("appointment added") << "termine.txt" << &terminHinzufuegen;
+        QTest::newRow("past appointments deleted") << "termine.txt" << &vergangeneLoeschen;
+        QTest::newRow("contact added") << "Kontaktdaten.dat" << &kontaktHinzufuegen;
+        QTest::newRow("contact changed") << "Kontaktdaten.dat" << &kontaktAendern;
+        QTest::newRow("contact deleted") << "Kontaktdaten.dat" << &kontaktLoeschen;
+        QTest::newRow("last contact deleted") << "Kontaktdaten.dat" << &letztenKontaktLoeschen;
+        // clang-format on
     }
     void unreadableDataFileIsToldAndNeverWritten() {
         QFETCH(QString, datei);
-        QFETCH(int, aktion);
+        QFETCH(Aktion, aktion);
         WindowFixture fx;
         fx.fixClock(kJetzt);
         const QByteArray inhalt =
@@ -184,7 +195,7 @@ private slots:
         const QStringList vorher = eintraege(fx.base.path());
 
         w->switchPage(datei == "termine.txt" ? Window1::AppointmentsPage : Window1::ContactsPage);
-        ausfuehren(w, Aktion(aktion));
+        aktion(w);
         QCOMPARE(fx.messages.texts, (QStringList{meldung, meldung}));
         QCOMPARE(eintraege(fx.base.path()), vorher);
         QVERIFY(QFile::setPermissions(pfad, kLesenSchreiben));

@@ -4,6 +4,7 @@
 #include "appointments/Terminkalender.h"
 #include "contacts/Kontakte.h"
 #include "contacts/myListBox.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ using namespace testsupport;
 class TestWindow : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private:
     std::unique_ptr<WindowFixture> fx;
@@ -178,6 +179,7 @@ private slots:
     }
 
     void menuSwitchesBothPanels_data() {
+        // clang-format off
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("page");
         QTest::newRow("Dateimanager") << "DateiDateimanager" << 1;
@@ -185,6 +187,7 @@ private slots:
         QTest::newRow("Termine") << "AnwendungenTermine" << 3;
         QTest::newRow("Kontakte") << "AnwendungenKontakte" << 4;
         QTest::newRow("Paketmanager") << "ToolsPaketmanager" << 5;
+        // clang-format on
     }
     void menuSwitchesBothPanels() {
         QFETCH(QString, item);
@@ -220,10 +223,12 @@ private slots:
     }
 
     void shutdownAndRebootRunAtOnceThroughTheShell_data() {
+        // clang-format off
         QTest::addColumn<QString>("item");
         QTest::addColumn<QStringList>("call");
         QTest::newRow("Herunterfahren") << "DateiRunterfahren" << QStringList{"shutdown", "-h", "0"};
         QTest::newRow("Neu starten") << "DateiNeustarten" << QStringList{"shutdown", "-r", "0"};
+        // clang-format on
     }
     void shutdownAndRebootRunAtOnceThroughTheShell() {
         QFETCH(QString, item);
@@ -237,10 +242,12 @@ private slots:
 
     // A note that cannot be saved any more (its category folder is gone) keeps the program running.
     void unsavableNoteStopsQuitShutdownAndReboot_data() {
+        // clang-format off
         QTest::addColumn<QString>("item");
         QTest::newRow("Beenden") << "DateiBeenden";
         QTest::newRow("Herunterfahren") << "DateiRunterfahren";
         QTest::newRow("Neu starten") << "DateiNeustarten";
+        // clang-format on
     }
     void unsavableNoteStopsQuitShutdownAndReboot() {
         QFETCH(QString, item);
@@ -267,36 +274,20 @@ private slots:
     // Base folder before the start ("dir/" = a folder, anything else a file), what must exist and
     // must not exist afterwards, and the messages shown.
     void openingSequencePreparesTheNotesRoot_data() {
+        // clang-format off
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         QTest::addColumn<QStringList>("shown");
         const QString noMove = QStringLiteral("Das Zielverzeichnis existiert nicht");
-        QTest::newRow("no data at all")
-            << QStringList{} << QStringList{"Karteikasten/"}
-            << QStringList{"Karteikasten/unsortiert", "termine.txt", "Kontaktdaten.dat"} << QStringList{};
-        QTest::newRow("loose files go into a new unsortiert")
-            << QStringList{"Karteikasten/a.kkt", "Karteikasten/b.txt", "Karteikasten/Privat/"}
-            << QStringList{"Karteikasten/unsortiert/a.kkt", "Karteikasten/unsortiert/b.txt",
-                           "Karteikasten/Privat/"}
-            << QStringList{"Karteikasten/a.kkt", "Karteikasten/b.txt"} << QStringList{};
-        QTest::newRow("existing unsortiert takes them")
-            << QStringList{"Karteikasten/unsortiert/alt.kkt", "Karteikasten/neu.kkt"}
-            << QStringList{"Karteikasten/unsortiert/alt.kkt", "Karteikasten/unsortiert/neu.kkt"}
-            << QStringList{"Karteikasten/neu.kkt"} << QStringList{};
-        QTest::newRow("only category folders: nothing created")
-            << QStringList{"Karteikasten/Privat/x.kkt"} << QStringList{"Karteikasten/Privat/x.kkt"}
-            << QStringList{"Karteikasten/unsortiert"} << QStringList{};
-        QTest::newRow("plain file named unsortiert blocks the move")
-            << QStringList{"Karteikasten/unsortiert", "Karteikasten/a.kkt"}
-            << QStringList{"Karteikasten/a.kkt"} << QStringList{"Karteikasten/unsortiert/"}
-            << QStringList{noMove};
-        QTest::newRow("file named Karteikasten is left alone")
-            << QStringList{"Karteikasten"} << QStringList{"Karteikasten"} << QStringList{"Karteikasten/"}
-            << QStringList{};
-        QTest::newRow("folder named termine.txt")
-            << QStringList{"termine.txt/"} << QStringList{"termine.txt/", "Karteikasten/"} << QStringList{}
-            << QStringList{};
+        QTest::newRow("no data at all") << QStringList{} << QStringList{"Karteikasten/"} << QStringList{"Karteikasten/unsortiert", "termine.txt", "Kontaktdaten.dat"} << QStringList{};
+        QTest::newRow("loose files go into a new unsortiert") << QStringList{"Karteikasten/a.kkt", "Karteikasten/b.txt", "Karteikasten/Privat/"} << QStringList{"Karteikasten/unsortiert/a.kkt", "Karteikasten/unsortiert/b.txt", "Karteikasten/Privat/"} << QStringList{"Karteikasten/a.kkt", "Karteikasten/b.txt"} << QStringList{};
+        QTest::newRow("existing unsortiert takes them") << QStringList{"Karteikasten/unsortiert/alt.kkt", "Karteikasten/neu.kkt"} << QStringList{"Karteikasten/unsortiert/alt.kkt", "Karteikasten/unsortiert/neu.kkt"} << QStringList{"Karteikasten/neu.kkt"} << QStringList{};
+        QTest::newRow("only category folders: nothing created") << QStringList{"Karteikasten/Privat/x.kkt"} << QStringList{"Karteikasten/Privat/x.kkt"} << QStringList{"Karteikasten/unsortiert"} << QStringList{};
+        QTest::newRow("plain file named unsortiert blocks the move") << QStringList{"Karteikasten/unsortiert", "Karteikasten/a.kkt"} << QStringList{"Karteikasten/a.kkt"} << QStringList{"Karteikasten/unsortiert/"} << QStringList{noMove};
+        QTest::newRow("file named Karteikasten is left alone") << QStringList{"Karteikasten"} << QStringList{"Karteikasten"} << QStringList{"Karteikasten/"} << QStringList{};
+        QTest::newRow("folder named termine.txt") << QStringList{"termine.txt/"} << QStringList{"termine.txt/", "Karteikasten/"} << QStringList{} << QStringList{};
+        // clang-format on
     }
     void openingSequencePreparesTheNotesRoot() {
         QFETCH(QStringList, before);
@@ -360,7 +351,7 @@ private slots:
         fx->base.write(QStringLiteral("Karteikasten/lose.kkt"), "x");
         Window1* w = fx->open();
         auto* chooser = w->findChild<platform::PopupMenu*>(QStringLiteral("PopupMenu1"));
-        if (!chooser) QSKIP("the category chooser is not on the notes page yet");
+        QVERIFY2(chooser, "PopupMenu1 is missing");
         QCOMPARE(chooser->findText(QStringLiteral("unsortiert")) >= 0, true);
         QCOMPARE(chooser->selectedRow(), -1);
     }

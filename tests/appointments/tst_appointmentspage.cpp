@@ -6,6 +6,7 @@
 #include "appointments/ZeitpunktFenster.h"
 #include "appointments/myTextPrinter.h"
 #include "calendar/Kalender.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QClipboard>
@@ -45,7 +46,7 @@ int offeneErinnerungen() {
 class TestAppointmentsPage : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private:
     std::unique_ptr<WindowFixture> fx;
@@ -139,6 +140,7 @@ private slots:
     // ---- layout
 
     void placesControls_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry"); // in the parent's coordinates
         // content page starts at window top 64; GroupBox1 at 1044, 419 in the window
@@ -154,6 +156,7 @@ private slots:
         QTest::newRow("Label8") << "Label8" << QRect(205, 110, 59, 20);
         QTest::newRow("myTextPrinter1") << "myTextPrinter1" << QRect(20, 16, 50, 35);
         QTest::newRow("Button7") << "Button7" << QRect(1110, 14, 234, 35);
+        // clang-format on
     }
     void placesControls() {
         QFETCH(QString, name);
@@ -199,6 +202,7 @@ private slots:
     // ---- adding
 
     void addsOrRefuses_data() {
+        // clang-format off
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("timeRow"); // -1: no row selected
         QTest::addColumn<QString>("text");
@@ -206,16 +210,12 @@ private slots:
         QTest::addColumn<QStringList>("shown"); // messages
         QTest::addColumn<int>("timeRowAfter");
         // row 42 is 14:30, row 41 14:15
-        QTest::newRow("today at the current minute")
-            << "10.12.2025" << 42 << "jetzt" << QByteArray("10.12.2025=14:30=jetzt\n") << QStringList{} << 0;
-        QTest::newRow("today, a slot earlier") << "10.12.2025" << 41 << "zu spät" << QByteArray()
-                                               << QStringList{"Der Termin liegt in der Vergangenheit"} << -1;
-        QTest::newRow("yesterday") << "09.12.2025" << 79 << "gestern" << QByteArray()
-                                   << QStringList{"Der Termin liegt in der Vergangenheit"} << -1;
-        QTest::newRow("future date, no time") << "11.12.2025" << -1 << "morgen a=b"
-                                              << QByteArray("11.12.2025==morgen a=b\n") << QStringList{} << 0;
-        QTest::newRow("blanks are a text")
-            << "11.12.2025" << 0 << "  " << QByteArray("11.12.2025=04:00=  \n") << QStringList{} << 0;
+        QTest::newRow("today at the current minute") << "10.12.2025" << 42 << "jetzt" << QByteArray("10.12.2025=14:30=jetzt\n") << QStringList{} << 0;
+        QTest::newRow("today, a slot earlier") << "10.12.2025" << 41 << "zu spät" << QByteArray() << QStringList{"Der Termin liegt in der Vergangenheit"} << -1;
+        QTest::newRow("yesterday") << "09.12.2025" << 79 << "gestern" << QByteArray() << QStringList{"Der Termin liegt in der Vergangenheit"} << -1;
+        QTest::newRow("future date, no time") << "11.12.2025" << -1 << "morgen a=b" << QByteArray("11.12.2025==morgen a=b\n") << QStringList{} << 0;
+        QTest::newRow("blanks are a text") << "11.12.2025" << 0 << "  " << QByteArray("11.12.2025=04:00=  \n") << QStringList{} << 0;
+        // clang-format on
     }
     void addsOrRefuses() {
         QFETCH(QString, date);
@@ -250,10 +250,12 @@ private slots:
     }
 
     void returnAndKeypadEnterAdd_data() {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        // clang-format on
     }
     void returnAndKeypadEnterAdd() {
         QFETCH(int, key);
@@ -268,16 +270,15 @@ private slots:
 
     // A line break in termine.txt would split the appointment in two; each pasted one becomes a blank.
     void pastedLineBreaksBecomeBlanks_data() {
+        // clang-format off
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("LF") << "Zeile eins\nZeile zwei"
-                            << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
-        QTest::newRow("CR LF") << "Zeile eins\r\nZeile zwei"
-                               << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
-        QTest::newRow("CR") << "Zeile eins\rZeile zwei"
-                            << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("LF") << "Zeile eins\nZeile zwei" << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("CR LF") << "Zeile eins\r\nZeile zwei" << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("CR") << "Zeile eins\rZeile zwei" << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
         QTest::newRow("LF CR: two breaks") << "a\n\rb" << QByteArray("11.12.2025=04:00=a  b\n");
         QTest::newRow("break at the end") << "a\r\n" << QByteArray("11.12.2025=04:00=a \n");
+        // clang-format on
     }
     void pastedLineBreaksBecomeBlanks() {
         QFETCH(QString, pasted);
@@ -294,12 +295,14 @@ private slots:
 
     // December 2025 begins on a Monday, November 2025 on a Saturday, January 2026 on a Thursday.
     void calendarClickSetsDate_data() {
+        // clang-format off
         QTest::addColumn<QString>("pfeil"); // "" stays on today's month
         QTest::addColumn<int>("knopf");
         QTest::addColumn<QString>("datum");
         QTest::newRow("today's month") << "" << 23 << "24.12.2025";
         QTest::newRow("next month") << ">>" << 3 << "01.01.2026";
         QTest::newRow("previous month") << "<<" << 34 << "30.11.2025";
+        // clang-format on
     }
     void calendarClickSetsDate() {
         QFETCH(QString, pfeil);
@@ -407,15 +410,14 @@ private slots:
     }
 
     void filtersView_data() {
+        // clang-format off
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("Heute") << 1 << QStringList{"10.12.2025   10:00   heute"};
         QTest::newRow("Morgen") << 2 << QStringList{"11.12.2025   10:00   morgen 09.12.2025 10.12.2025"};
-        QTest::newRow("Diese Woche, each once")
-            << 3
-            << QStringList{"09.12.2025   10:00   gestern", "10.12.2025   10:00   heute",
-                           "11.12.2025   10:00   morgen 09.12.2025 10.12.2025"};
+        QTest::newRow("Diese Woche, each once") << 3 << QStringList{"09.12.2025   10:00   gestern", "10.12.2025   10:00   heute", "11.12.2025   10:00   morgen 09.12.2025 10.12.2025"};
         QTest::newRow("Nächste Woche") << 4 << QStringList{"16.12.2025   10:00   bald"};
+        // clang-format on
     }
     void filtersView() {
         QFETCH(int, row);
@@ -500,12 +502,14 @@ private slots:
     // ---- reminders
 
     void timeReminderFires_data() {
+        // clang-format off
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("fires");
         QTest::newRow("the current minute") << "1430" << true;
         QTest::newRow("already past") << "0900" << true;
         QTest::newRow("next minute") << "1431" << false;
         QTest::newRow("incomplete") << "143" << false;
+        // clang-format on
     }
     void timeReminderFires() {
         QFETCH(QString, target);
@@ -583,11 +587,13 @@ private slots:
     }
 
     void minutesReminderArms_data() {
+        // clang-format off
         QTest::addColumn<int>("segment");
         QTest::addColumn<int>("minutes");
         QTest::newRow("3") << 0 << 3;
         QTest::newRow("10") << 2 << 10;
         QTest::newRow("30") << 5 << 30;
+        // clang-format on
     }
     void minutesReminderArms() {
         QFETCH(int, segment);

@@ -3,6 +3,7 @@
 // is a PDF file the test chooses in place of the dialog, so no job ever leaves the test.
 #include "appointments/myTextPrinter.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Fixtures.h"
 
 #include <QPrinter>
 #include <QSignalSpy>
@@ -36,7 +37,7 @@ protected:
 class TestMyTextPrinter : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private:
     QTemporaryDir m_tmp; // the page files' folder for every test, so the test sees them come and go

@@ -15,34 +15,25 @@ QDateTime dt(const char* text) {
 }
 } // namespace
 
+Q_DECLARE_METATYPE(Terminkalender::Ansicht)
+
 class TestTerminkalender : public QObject {
     Q_OBJECT
 private slots:
     void fields_data() {
+        // clang-format off
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("row");
-        QTest::newRow("plain") << "10.12.2025=09:30=Zahnarzt"
-                               << "10.12.2025"
-                               << "09:30"
-                               << "Zahnarzt"
-                               << "10.12.2025   09:30   Zahnarzt";
-        QTest::newRow("empty time") << "10.12.2025==Zahnarzt"
-                                    << "10.12.2025" << QString() << "Zahnarzt"
-                                    << "10.12.2025      Zahnarzt";
-        QTest::newRow("text holding =") << "10.12.2025=09:30=a=b==c"
-                                        << "10.12.2025"
-                                        << "09:30"
-                                        << "a=b==c"
-                                        << "10.12.2025   09:30   a=b==c";
-        QTest::newRow("no separator") << "kaputt"
-                                      << "kaputt" << QString() << QString() << "kaputt      ";
-        QTest::newRow("one separator") << "10.12.2025=09:30"
-                                       << "10.12.2025"
-                                       << "09:30" << QString() << "10.12.2025   09:30   ";
+        QTest::newRow("plain") << "10.12.2025=09:30=Zahnarzt" << "10.12.2025" << "09:30" << "Zahnarzt" << "10.12.2025   09:30   Zahnarzt";
+        QTest::newRow("empty time") << "10.12.2025==Zahnarzt" << "10.12.2025" << QString() << "Zahnarzt" << "10.12.2025      Zahnarzt";
+        QTest::newRow("text holding =") << "10.12.2025=09:30=a=b==c" << "10.12.2025" << "09:30" << "a=b==c" << "10.12.2025   09:30   a=b==c";
+        QTest::newRow("no separator") << "kaputt" << "kaputt" << QString() << QString() << "kaputt      ";
+        QTest::newRow("one separator") << "10.12.2025=09:30" << "10.12.2025" << "09:30" << QString() << "10.12.2025   09:30   ";
         QTest::newRow("empty line") << QString() << QString() << QString() << QString() << "      ";
+        // clang-format on
     }
     void fields() {
         QFETCH(QString, line);
@@ -63,26 +54,18 @@ private slots:
     }
 
     void sortsChronologically_data() {
+        // clang-format off
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("across a year end")
-            << QStringList{"01.01.2026=04:00=Neujahr", "31.12.2025=23:45=Silvester"}
-            << QStringList{"31.12.2025=23:45=Silvester", "01.01.2026=04:00=Neujahr"};
-        QTest::newRow("within a day") << QStringList{"10.12.2025=18:00=b", "10.12.2025=09:30=a"}
-                                      << QStringList{"10.12.2025=09:30=a", "10.12.2025=18:00=b"};
-        QTest::newRow("month before day") << QStringList{"02.03.2026=10:00=x", "15.02.2026=10:00=y"}
-                                          << QStringList{"15.02.2026=10:00=y", "02.03.2026=10:00=x"};
-        QTest::newRow("text with = stays whole")
-            << QStringList{"11.12.2025=10:00=a=b", "10.12.2025=10:00=c=d=e"}
-            << QStringList{"10.12.2025=10:00=c=d=e", "11.12.2025=10:00=a=b"};
-        QTest::newRow("empty and hand-edited lines unchanged")
-            << QStringList{"11.12.2025=10:00=a", "", "kaputt", "10.12.2025"}
-            << QStringList{"", "kaputt", "10.12.2025", "11.12.2025=10:00=a"};
-        QTest::newRow("letter case ignored, ties keep file order")
-            << QStringList{"10.12.2025=10:00=beta", "10.12.2025=10:00=Alpha", "10.12.2025=10:00=alpha"}
-            << QStringList{"10.12.2025=10:00=Alpha", "10.12.2025=10:00=alpha", "10.12.2025=10:00=beta"};
+        QTest::newRow("across a year end") << QStringList{"01.01.2026=04:00=Neujahr", "31.12.2025=23:45=Silvester"} << QStringList{"31.12.2025=23:45=Silvester", "01.01.2026=04:00=Neujahr"};
+        QTest::newRow("within a day") << QStringList{"10.12.2025=18:00=b", "10.12.2025=09:30=a"} << QStringList{"10.12.2025=09:30=a", "10.12.2025=18:00=b"};
+        QTest::newRow("month before day") << QStringList{"02.03.2026=10:00=x", "15.02.2026=10:00=y"} << QStringList{"15.02.2026=10:00=y", "02.03.2026=10:00=x"};
+        QTest::newRow("text with = stays whole") << QStringList{"11.12.2025=10:00=a=b", "10.12.2025=10:00=c=d=e"} << QStringList{"10.12.2025=10:00=c=d=e", "11.12.2025=10:00=a=b"};
+        QTest::newRow("empty and hand-edited lines unchanged") << QStringList{"11.12.2025=10:00=a", "", "kaputt", "10.12.2025"} << QStringList{"", "kaputt", "10.12.2025", "11.12.2025=10:00=a"};
+        QTest::newRow("letter case ignored, ties keep file order") << QStringList{"10.12.2025=10:00=beta", "10.12.2025=10:00=Alpha", "10.12.2025=10:00=alpha"} << QStringList{"10.12.2025=10:00=Alpha", "10.12.2025=10:00=alpha", "10.12.2025=10:00=beta"};
         QTest::newRow("one line") << QStringList{"x"} << QStringList{"x"};
         QTest::newRow("none") << QStringList{} << QStringList{};
+        // clang-format on
     }
     void sortsChronologically() {
         QFETCH(QStringList, lines);
@@ -101,6 +84,7 @@ private slots:
     }
 
     void classifiesDates_data() {
+        // clang-format off
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("expected");
         QTest::newRow("yesterday") << "09.12.2025" << int(Zeitlage::Vergangen);
@@ -109,6 +93,7 @@ private slots:
         QTest::newRow("next year, smaller text") << "01.01.2026" << int(Zeitlage::Zukunft);
         QTest::newRow("last year, greater text") << "31.12.2024" << int(Zeitlage::Vergangen);
         QTest::newRow("empty") << QString() << int(Zeitlage::Vergangen);
+        // clang-format on
     }
     void classifiesDates() {
         QFETCH(QString, date);
@@ -117,24 +102,19 @@ private slots:
     }
 
     void weekDates_data() {
+        // clang-format off
         QTest::addColumn<QDate>("today");
         QTest::addColumn<bool>("next");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("Sunday, this week") << d("14.12.2025") << false << "08.12.2025"
-                                           << "14.12.2025";
-        QTest::newRow("Sunday, next week") << d("14.12.2025") << true << "15.12.2025"
-                                           << "21.12.2025";
-        QTest::newRow("Monday, this week") << d("08.12.2025") << false << "08.12.2025"
-                                           << "14.12.2025";
-        QTest::newRow("Wednesday, this week") << d("10.12.2025") << false << "08.12.2025"
-                                              << "14.12.2025";
-        QTest::newRow("Wednesday, next week") << d("10.12.2025") << true << "15.12.2025"
-                                              << "21.12.2025";
-        QTest::newRow("across New Year") << d("01.01.2025") << false << "30.12.2024"
-                                         << "05.01.2025";
-        QTest::newRow("next week across New Year") << d("27.12.2025") << true << "29.12.2025"
-                                                   << "04.01.2026";
+        QTest::newRow("Sunday, this week") << d("14.12.2025") << false << "08.12.2025" << "14.12.2025";
+        QTest::newRow("Sunday, next week") << d("14.12.2025") << true << "15.12.2025" << "21.12.2025";
+        QTest::newRow("Monday, this week") << d("08.12.2025") << false << "08.12.2025" << "14.12.2025";
+        QTest::newRow("Wednesday, this week") << d("10.12.2025") << false << "08.12.2025" << "14.12.2025";
+        QTest::newRow("Wednesday, next week") << d("10.12.2025") << true << "15.12.2025" << "21.12.2025";
+        QTest::newRow("across New Year") << d("01.01.2025") << false << "30.12.2024" << "05.01.2025";
+        QTest::newRow("next week across New Year") << d("27.12.2025") << true << "29.12.2025" << "04.01.2026";
+        // clang-format on
     }
     void weekDates() {
         QFETCH(QDate, today);
@@ -151,16 +131,17 @@ private slots:
     }
 
     void filtersViews_data() {
-        QTest::addColumn<int>("view");
+        // clang-format off
+        QTest::addColumn<Ansicht>("view");
         QTest::addColumn<QList<qsizetype>>("expected");
         // today: Wednesday 10.12.2025
-        QTest::newRow("Alle") << int(Ansicht::Alle) << QList<qsizetype>{0, 1, 2, 3, 4, 5};
-        QTest::newRow("Heute: only the date field") << int(Ansicht::Heute) << QList<qsizetype>{1};
-        QTest::newRow("Morgen") << int(Ansicht::Morgen) << QList<qsizetype>{2};
-        QTest::newRow("Diese Woche: once each, file order")
-            << int(Ansicht::DieseWoche) << QList<qsizetype>{0, 1, 2, 3};
-        QTest::newRow("Nächste Woche") << int(Ansicht::NaechsteWoche) << QList<qsizetype>{3, 4};
-        QTest::newRow("unknown row") << int(Ansicht::Unbekannt) << QList<qsizetype>{};
+        QTest::newRow("Alle") << Ansicht::Alle << QList<qsizetype>{0, 1, 2, 3, 4, 5};
+        QTest::newRow("Heute: only the date field") << Ansicht::Heute << QList<qsizetype>{1};
+        QTest::newRow("Morgen") << Ansicht::Morgen << QList<qsizetype>{2};
+        QTest::newRow("Diese Woche: once each, file order") << Ansicht::DieseWoche << QList<qsizetype>{0, 1, 2, 3};
+        QTest::newRow("Nächste Woche") << Ansicht::NaechsteWoche << QList<qsizetype>{3, 4};
+        QTest::newRow("unknown row") << Ansicht::Unbekannt << QList<qsizetype>{};
+        // clang-format on
     }
     void filtersViews() {
         const QStringList lines{
@@ -171,9 +152,9 @@ private slots:
             "15.12.2025=10:00=next week",
             "01.01.2026=10:00=later",
         };
-        QFETCH(int, view);
+        QFETCH(Ansicht, view);
         QFETCH(QList<qsizetype>, expected);
-        QCOMPARE(Auswahl(lines, Ansicht(view), d("10.12.2025")), expected);
+        QCOMPARE(Auswahl(lines, view, d("10.12.2025")), expected);
     }
 
     void viewFromText() {
@@ -186,33 +167,22 @@ private slots:
     }
 
     void checksNewAppointment_data() {
+        // clang-format off
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("expected");
         // now: 10.12.2025 14:30:45
-        QTest::newRow("today, the current minute") << "10.12.2025"
-                                                   << "14:30"
-                                                   << "x" << int(Pruefung::Gut);
-        QTest::newRow("today, one minute earlier") << "10.12.2025"
-                                                   << "14:29"
-                                                   << "x" << int(Pruefung::Vergangenheit);
-        QTest::newRow("today, later") << "10.12.2025"
-                                      << "23:45"
-                                      << "x" << int(Pruefung::Gut);
+        QTest::newRow("today, the current minute") << "10.12.2025" << "14:30" << "x" << int(Pruefung::Gut);
+        QTest::newRow("today, one minute earlier") << "10.12.2025" << "14:29" << "x" << int(Pruefung::Vergangenheit);
+        QTest::newRow("today, later") << "10.12.2025" << "23:45" << "x" << int(Pruefung::Gut);
         QTest::newRow("today, no time") << "10.12.2025" << QString() << "x" << int(Pruefung::Vergangenheit);
         QTest::newRow("future date, no time") << "11.12.2025" << QString() << "x" << int(Pruefung::Gut);
-        QTest::newRow("future date, early time") << "11.12.2025"
-                                                 << "04:00"
-                                                 << "x" << int(Pruefung::Gut);
-        QTest::newRow("past date") << "09.12.2025"
-                                   << "23:45"
-                                   << "x" << int(Pruefung::Vergangenheit);
-        QTest::newRow("empty text") << "09.12.2025"
-                                    << "23:45" << QString() << int(Pruefung::LeererText);
-        QTest::newRow("blanks are a text") << "11.12.2025"
-                                           << "10:00"
-                                           << "   " << int(Pruefung::Gut);
+        QTest::newRow("future date, early time") << "11.12.2025" << "04:00" << "x" << int(Pruefung::Gut);
+        QTest::newRow("past date") << "09.12.2025" << "23:45" << "x" << int(Pruefung::Vergangenheit);
+        QTest::newRow("empty text") << "09.12.2025" << "23:45" << QString() << int(Pruefung::LeererText);
+        QTest::newRow("blanks are a text") << "11.12.2025" << "10:00" << "   " << int(Pruefung::Gut);
+        // clang-format on
     }
     void checksNewAppointment() {
         QFETCH(QString, date);
@@ -229,6 +199,7 @@ private slots:
     }
 
     void checkedRowsMapToLines_data() {
+        // clang-format off
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QList<bool>>("checked");
         QTest::addColumn<bool>("allShown");
@@ -237,18 +208,14 @@ private slots:
         QStringList rows;
         for (const QString& l : lines)
             rows << Zeilentext(l);
-        QTest::newRow("all shown") << rows << QList<bool>{true, false, true} << true
-                                   << QList<qsizetype>{0, 2};
-        QTest::newRow("nothing checked")
-            << rows << QList<bool>{false, false, false} << true << QList<qsizetype>{};
-        QTest::newRow("filtered view")
-            << rows << QList<bool>{true, true, true} << false << QList<qsizetype>{};
-        QTest::newRow("fewer rows") << rows.mid(0, 2) << QList<bool>{true, true} << true
-                                    << QList<qsizetype>{};
+        QTest::newRow("all shown") << rows << QList<bool>{true, false, true} << true << QList<qsizetype>{0, 2};
+        QTest::newRow("nothing checked") << rows << QList<bool>{false, false, false} << true << QList<qsizetype>{};
+        QTest::newRow("filtered view") << rows << QList<bool>{true, true, true} << false << QList<qsizetype>{};
+        QTest::newRow("fewer rows") << rows.mid(0, 2) << QList<bool>{true, true} << true << QList<qsizetype>{};
         QStringList swapped = rows;
         swapped.swapItemsAt(0, 1);
-        QTest::newRow("rows not in line order")
-            << swapped << QList<bool>{true, false, false} << true << QList<qsizetype>{};
+        QTest::newRow("rows not in line order") << swapped << QList<bool>{true, false, false} << true << QList<qsizetype>{};
+        // clang-format on
     }
     void checkedRowsMapToLines() {
         const QStringList lines{"10.12.2025=10:00=a", "11.12.2025=10:00=b", "12.12.2025=10:00=c"};
@@ -266,6 +233,7 @@ private slots:
     }
 
     void reminderDue_data() {
+        // clang-format off
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("due");
         // now: 14:30:45
@@ -275,6 +243,7 @@ private slots:
         QTest::newRow("incomplete") << "14:3" << false;
         QTest::newRow("empty mask") << ":" << false;
         QTest::newRow("empty") << QString() << false;
+        // clang-format on
     }
     void reminderDue() {
         QFETCH(QString, target);
@@ -291,20 +260,17 @@ private slots:
     }
 
     void printPage_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("body");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("tab") << "a\tb"
-                             << "a&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;b";
+        QTest::newRow("tab") << "a\tb" << "a&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;b";
         QTest::newRow("two tabs") << "\t\t" << QString("&nbsp;").repeated(10);
-        QTest::newRow("CR LF") << "a\r\nb"
-                               << "a<br>\nb";
-        QTest::newRow("CR") << "a\rb"
-                            << "a<br>b";
-        QTest::newRow("LF") << "a\nb"
-                            << "a<br>\nb";
-        QTest::newRow("markup in the text") << "<script>x</script> & \"q\""
-                                            << "&lt;script&gt;x&lt;/script&gt; &amp; &quot;q&quot;";
+        QTest::newRow("CR LF") << "a\r\nb" << "a<br>\nb";
+        QTest::newRow("CR") << "a\rb" << "a<br>b";
+        QTest::newRow("LF") << "a\nb" << "a<br>\nb";
+        QTest::newRow("markup in the text") << "<script>x</script> & \"q\"" << "&lt;script&gt;x&lt;/script&gt; &amp; &quot;q&quot;";
+        // clang-format on
     }
     void printPage() {
         QFETCH(QString, text);

@@ -137,14 +137,13 @@ private slots:
     }
 
     void arrowsShowTheirHoverTips_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("<<") << "Button1"
-                            << "vorheriger Monat";
-        QTest::newRow("--") << "Button2"
-                            << "aktueller Monat";
-        QTest::newRow(">>") << "Button3"
-                            << "nächster Monat";
+        QTest::newRow("<<") << "Button1" << "vorheriger Monat";
+        QTest::newRow("--") << "Button2" << "aktueller Monat";
+        QTest::newRow(">>") << "Button3" << "nächster Monat";
+        // clang-format on
     }
     void arrowsShowTheirHoverTips() {
         QFETCH(QString, name);
@@ -162,10 +161,12 @@ private slots:
     }
 
     void clampsTodayOutsideTheYears_data() {
+        // clang-format off
         QTest::addColumn<QDate>("heute");
         QTest::addColumn<int>("jahr");
         QTest::newRow("before 2015") << QDate(2010, 6, 10) << 2015;
         QTest::newRow("after 2099") << QDate(2101, 6, 10) << 2099;
+        // clang-format on
     }
     void clampsTodayOutsideTheYears() {
         QFETCH(QDate, heute);
@@ -177,6 +178,7 @@ private slots:
     }
 
     void arrowsStepAcrossYearsAndStopAtTheEnds_data() {
+        // clang-format off
         QTest::addColumn<QDate>("heute");
         QTest::addColumn<QString>("pfeil");
         QTest::addColumn<int>("jahr");
@@ -187,6 +189,7 @@ private slots:
         QTest::newRow(">> mid year") << QDate(2026, 6, 15) << ">>" << 2026 << 7;
         QTest::newRow("<< January 2015 stays") << QDate(2015, 1, 15) << "<<" << 2015 << 1;
         QTest::newRow(">> December 2099 stays") << QDate(2099, 12, 15) << ">>" << 2099 << 12;
+        // clang-format on
     }
     void arrowsStepAcrossYearsAndStopAtTheEnds() {
         QFETCH(QDate, heute);
@@ -242,12 +245,14 @@ private slots:
     }
 
     void dayPressWritesTmjThenClicksOnce_data() {
+        // clang-format off
         QTest::addColumn<QDate>("heute");
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("tmj");
         QTest::newRow("5 March 2026") << QDate(2026, 3, 20) << 5 << "05.03.2026";
         QTest::newRow("12 November 2026") << QDate(2026, 11, 2) << 12 << "12.11.2026";
         QTest::newRow("1 January 2027, week 53 of 2026") << QDate(2027, 1, 20) << 1 << "01.01.2027";
+        // clang-format on
     }
     void dayPressWritesTmjThenClicksOnce() {
         QFETCH(QDate, heute);
@@ -318,6 +323,7 @@ private slots:
     }
 
     void laysOutTheGridAndHeadings_data() {
+        // clang-format off
         QTest::addColumn<int>("index");
         QTest::addColumn<QPoint>("ort");
         QTest::newRow("0") << 0 << QPoint(20, 93);
@@ -326,6 +332,7 @@ private slots:
         QTest::newRow("27") << 27 << QPoint(250, 172);
         QTest::newRow("34") << 34 << QPoint(250, 199);
         QTest::newRow("36") << 36 << QPoint(59, 225);
+        // clang-format on
     }
     void laysOutTheGridAndHeadings() {
         QFETCH(int, index);

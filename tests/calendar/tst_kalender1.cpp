@@ -2,6 +2,7 @@
 #include "app/Window1.h"
 #include "calendar/Kalender.h"
 #include "calendar/Monatsblatt.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QtTest>
@@ -12,7 +13,7 @@ using namespace testsupport;
 class TestKalender1 : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private:
     std::unique_ptr<WindowFixture> fx;

@@ -8,6 +8,7 @@ class TestMonatsblatt : public QObject {
     Q_OBJECT
 private slots:
     void placesDaysOnTheGrid_data() {
+        // clang-format off
         QTest::addColumn<int>("jahr");
         QTest::addColumn<int>("monat");
         QTest::addColumn<QDate>("heute");
@@ -27,6 +28,7 @@ private slots:
         QTest::newRow("no today") << 2026 << 3 << QDate() << 6 << 36 << -1;
         QTest::newRow("January 2015") << 2015 << 1 << QDate(2015, 1, 1) << 3 << 33 << 3;
         QTest::newRow("December 2099") << 2099 << 12 << QDate(2099, 12, 31) << 1 << 31 << 31;
+        // clang-format on
     }
     void placesDaysOnTheGrid() {
         QFETCH(int, jahr);
@@ -58,6 +60,7 @@ private slots:
     }
 
     void stepsMonths_data() {
+        // clang-format off
         QTest::addColumn<int>("jahr");
         QTest::addColumn<int>("monat");
         QTest::addColumn<int>("vorJahr");
@@ -69,6 +72,7 @@ private slots:
         QTest::newRow("December 2098") << 2098 << 12 << 2098 << 11 << 2099 << 1;
         QTest::newRow("January 2015 stays") << 2015 << 1 << 2015 << 1 << 2015 << 2;
         QTest::newRow("December 2099 stays") << 2099 << 12 << 2099 << 11 << 2099 << 12;
+        // clang-format on
     }
     void stepsMonths() {
         QFETCH(int, jahr);
@@ -82,6 +86,7 @@ private slots:
     }
 
     void clampsYearIntoRange_data() {
+        // clang-format off
         QTest::addColumn<int>("jahr");
         QTest::addColumn<int>("erwartet");
         QTest::newRow("before") << 2014 << 2015;
@@ -89,6 +94,7 @@ private slots:
         QTest::newRow("inside") << 2026 << 2026;
         QTest::newRow("last") << 2099 << 2099;
         QTest::newRow("after") << 2100 << 2099;
+        // clang-format on
     }
     void clampsYearIntoRange() {
         QFETCH(int, jahr);
@@ -97,16 +103,15 @@ private slots:
     }
 
     void writesPressedDate_data() {
+        // clang-format off
         QTest::addColumn<int>("tag");
         QTest::addColumn<int>("monat");
         QTest::addColumn<QString>("jahr");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("both padded") << 5 << 3 << "2026"
-                                     << "05.03.2026";
-        QTest::newRow("none padded") << 12 << 11 << "2026"
-                                     << "12.11.2026";
-        QTest::newRow("last day") << 31 << 12 << "2099"
-                                  << "31.12.2099";
+        QTest::newRow("both padded") << 5 << 3 << "2026" << "05.03.2026";
+        QTest::newRow("none padded") << 12 << 11 << "2026" << "12.11.2026";
+        QTest::newRow("last day") << 31 << 12 << "2099" << "31.12.2099";
+        // clang-format on
     }
     void writesPressedDate() {
         QFETCH(int, tag);

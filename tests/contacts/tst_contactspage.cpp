@@ -6,6 +6,7 @@
 #include "contacts/Kontakte.h"
 #include "contacts/myListBox.h"
 #include "contacts/myMapView.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QSignalSpy>
@@ -23,7 +24,7 @@ const QString kOffline = QStringLiteral("ping: dns.google: Name oder Dienst nich
 class TestContactsPage : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private:
     std::unique_ptr<WindowFixture> fx;
@@ -157,28 +158,17 @@ private slots:
     }
 
     void mapButton_data() {
+        // clang-format off
         QTest::addColumn<QString>("ort");
         QTest::addColumn<QString>("strasse");
         QTest::addColumn<QString>("firma");
         QTest::addColumn<QString>("query"); // null: hidden, nothing loaded
-        QTest::newRow("town only") << "Ulm"
-                                   << ""
-                                   << ""
-                                   << "Ulm";
-        QTest::newRow("town and street") << "München"
-                                         << "Hauptstraße 5"
-                                         << ""
-                                         << "Muenchen Hauptstrasse 5";
-        QTest::newRow("town and company") << "Ulm"
-                                          << "Weg 1"
-                                          << "A&B #1"
-                                          << "Ulm A&B #1";
-        QTest::newRow("no town") << ""
-                                 << "Weg 1"
-                                 << "ACME" << QString();
-        QTest::newRow("all empty") << ""
-                                   << ""
-                                   << "" << QString();
+        QTest::newRow("town only") << "Ulm" << "" << "" << "Ulm";
+        QTest::newRow("town and street") << "München" << "Hauptstraße 5" << "" << "Muenchen Hauptstrasse 5";
+        QTest::newRow("town and company") << "Ulm" << "Weg 1" << "A&B #1" << "Ulm A&B #1";
+        QTest::newRow("no town") << "" << "Weg 1" << "ACME" << QString();
+        QTest::newRow("all empty") << "" << "" << "" << QString();
+        // clang-format on
     }
     void mapButton() {
         QFETCH(QString, ort);
@@ -330,9 +320,11 @@ private slots:
     // ---- navigation
 
     void enterMovesToTheNextField_data() {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        // clang-format on
     }
     void enterMovesToTheNextField() {
         QFETCH(int, key);
@@ -364,11 +356,13 @@ private slots:
     // ---- "Hinzufügen"
 
     void addTakesItsSortedPlace_data() {
+        // clang-format off
         QTest::addColumn<QString>("firma");
         QTest::addColumn<int>("row");
         QTest::newRow("first") << "A" << 0;
         QTest::newRow("middle") << "C" << 1;
         QTest::newRow("last") << "E" << 2;
+        // clang-format on
     }
     void addTakesItsSortedPlace() {
         QFETCH(QString, firma);
@@ -461,16 +455,13 @@ private slots:
     // ---- "Ändern"
 
     void changeReplacesTheSelectedContact_data() {
+        // clang-format off
         QTest::addColumn<int>("row");
         QTest::addColumn<QByteArray>("danach");
-        QTest::newRow("first") << 0
-                               << QByteArray(
-                                      "D,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Berg,,Ulm,,,,\n");
-        QTest::newRow("middle")
-            << 1 << QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Dorn,,,,,,\n");
-        QTest::newRow("last") << 2
-                              << QByteArray(
-                                     "B,,Berg,,Ulm,,,,\nD,,Dorn,,,,,,\nX,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n");
+        QTest::newRow("first") << 0 << QByteArray("D,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Berg,,Ulm,,,,\n");
+        QTest::newRow("middle") << 1 << QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Dorn,,,,,,\n");
+        QTest::newRow("last") << 2 << QByteArray("B,,Berg,,Ulm,,,,\nD,,Dorn,,,,,,\nX,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n");
+        // clang-format on
     }
     void changeReplacesTheSelectedContact() {
         QFETCH(int, row);
@@ -502,10 +493,12 @@ private slots:
     // Only a press in the list fills the fields: moving the selection by keys must not wipe a
     // contact being typed.
     void keyboardSelectionKeepsTheTypedContact_data() {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("selected");
         QTest::newRow("Down") << int(Qt::Key_Down) << 1;
         QTest::newRow("letter") << int(Qt::Key_F) << 2;
+        // clang-format on
     }
     void keyboardSelectionKeepsTheTypedContact() {
         QFETCH(int, key);
@@ -539,6 +532,7 @@ private slots:
     // "Ändern" replaces the contact the fields were filled from, wherever the selection went since,
     // and the map shows that same contact.
     void changeReplacesTheContactInTheFields_data() {
+        // clang-format off
         QTest::addColumn<int>("pressed");
         QTest::addColumn<int>("key");  // 0: none
         QTest::addColumn<int>("then"); // -1: no second press
@@ -548,15 +542,12 @@ private slots:
         const QByteArray bergErsetzt = "D,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Berg,,Ulm,,,,\n";
         const QByteArray dornErsetzt = "B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Dorn,,,,,,\n";
         const QByteArray finkErsetzt = "B,,Berg,,Ulm,,,,\nD,,Dorn,,,,,,\nX,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n";
-        QTest::newRow("arrow key after the press")
-            << 0 << int(Qt::Key_Down) << -1 << int(Qt::NoModifier) << "Berg" << bergErsetzt;
-        QTest::newRow("letter after the press")
-            << 0 << int(Qt::Key_F) << -1 << int(Qt::NoModifier) << "Berg" << bergErsetzt;
-        QTest::newRow("ctrl-click adds a row")
-            << 1 << 0 << 2 << int(Qt::ControlModifier) << "Fink" << finkErsetzt;
-        QTest::newRow("ctrl-click takes the row away")
-            << 1 << 0 << 1 << int(Qt::ControlModifier) << "Dorn" << dornErsetzt;
+        QTest::newRow("arrow key after the press") << 0 << int(Qt::Key_Down) << -1 << int(Qt::NoModifier) << "Berg" << bergErsetzt;
+        QTest::newRow("letter after the press") << 0 << int(Qt::Key_F) << -1 << int(Qt::NoModifier) << "Berg" << bergErsetzt;
+        QTest::newRow("ctrl-click adds a row") << 1 << 0 << 2 << int(Qt::ControlModifier) << "Fink" << finkErsetzt;
+        QTest::newRow("ctrl-click takes the row away") << 1 << 0 << 1 << int(Qt::ControlModifier) << "Dorn" << dornErsetzt;
         QTest::newRow("shift-click") << 0 << 0 << 2 << int(Qt::ShiftModifier) << "Fink" << finkErsetzt;
+        // clang-format on
     }
     void changeReplacesTheContactInTheFields() {
         QFETCH(int, pressed);
@@ -585,13 +576,13 @@ private slots:
 
     // Fields filled from no contact: "Ändern" takes the selected row, and without one does nothing.
     void changeWithFieldsFromNoContactTakesTheSelectedRow_data() {
+        // clang-format off
         QTest::addColumn<QString>("before");
         QTest::addColumn<QByteArray>("danach");
-        QTest::newRow("after Neu, row chosen by key")
-            << "new" << QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Neu,,,,,,\n");
+        QTest::newRow("after Neu, row chosen by key") << "new" << QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Neu,,,,,,\n");
         QTest::newRow("after a refill, nothing selected") << "refill" << kDrei;
-        QTest::newRow("at start, row chosen by key")
-            << "start" << QByteArray("D,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Neu,,,,,,\n");
+        QTest::newRow("at start, row chosen by key") << "start" << QByteArray("D,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Neu,,,,,,\n");
+        // clang-format on
     }
     void changeWithFieldsFromNoContactTakesTheSelectedRow() {
         QFETCH(QString, before);
@@ -624,11 +615,13 @@ private slots:
     // ---- "Löschen"
 
     void deleteRemovesTheSelectedContact_data() {
+        // clang-format off
         QTest::addColumn<int>("row");
         QTest::addColumn<QByteArray>("danach");
         QTest::newRow("first") << 0 << QByteArray("D,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n");
         QTest::newRow("middle") << 1 << QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n");
         QTest::newRow("last") << 2 << QByteArray("B,,Berg,,Ulm,,,,\nD,,Dorn,,,,,,\n");
+        // clang-format on
     }
     void deleteRemovesTheSelectedContact() {
         QFETCH(int, row);
@@ -663,22 +656,17 @@ private slots:
     // ---- hover tips
 
     void hoverTips_data() {
+        // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("search field") << "TextField5"
-                                      << "Nach Firma, Name oder Nachname suchen";
-        QTest::newRow("X") << "Button10"
-                           << "Suche beenden";
-        QTest::newRow("Neu") << "Button11"
-                             << "Löscht alle Eingabefelder";
-        QTest::newRow("Hinzufügen") << "Button12"
-                                    << "Fügt den Datensatz hinzu";
-        QTest::newRow("Ändern") << "Button13"
-                                << "Speichert den geänderten Datensatz";
-        QTest::newRow("Löschen") << "Button14"
-                                 << "Löscht den aktuellen Datensatz";
-        QTest::newRow("Karte") << "Button15"
-                               << "Direktsuche einer Adresse / Firma";
+        QTest::newRow("search field") << "TextField5" << "Nach Firma, Name oder Nachname suchen";
+        QTest::newRow("X") << "Button10" << "Suche beenden";
+        QTest::newRow("Neu") << "Button11" << "Löscht alle Eingabefelder";
+        QTest::newRow("Hinzufügen") << "Button12" << "Fügt den Datensatz hinzu";
+        QTest::newRow("Ändern") << "Button13" << "Speichert den geänderten Datensatz";
+        QTest::newRow("Löschen") << "Button14" << "Löscht den aktuellen Datensatz";
+        QTest::newRow("Karte") << "Button15" << "Direktsuche einer Adresse / Firma";
+        // clang-format on
     }
     void hoverTips() {
         QFETCH(QString, control);

@@ -13,23 +13,17 @@ private slots:
     void cleanup() { Kontakte::reset(); }
 
     void reading_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QStringList>("kontakt");
-        QTest::newRow("two records") << QByteArray("ACME,Anna,Berg,1,Ulm,Weg 1,2,3,a@b\n,Bo,Zorn,,,,,,\n")
-                                     << QStringList{"", "ACME,Anna,Berg,1,Ulm,Weg 1,2,3,a@b",
-                                                    ",Bo,Zorn,,,,,,"};
-        QTest::newRow("empty line hides nothing") << QByteArray("a,,,,,,,,\nb,,,,,,,,\n\nc,,,,,,,,\n\n")
-                                                  << QStringList{"", "a,,,,,,,,", "b,,,,,,,,", "c,,,,,,,,"};
-        QTest::newRow("8 and 10 fields kept as they are")
-            << QByteArray("a,b,c,d,e,f,g,h\na,b,c,d,e,f,g,h,i,j\n")
-            << QStringList{"", "a,b,c,d,e,f,g,h", "a,b,c,d,e,f,g,h,i,j"};
+        QTest::newRow("two records") << QByteArray("ACME,Anna,Berg,1,Ulm,Weg 1,2,3,a@b\n,Bo,Zorn,,,,,,\n") << QStringList{"", "ACME,Anna,Berg,1,Ulm,Weg 1,2,3,a@b", ",Bo,Zorn,,,,,,"};
+        QTest::newRow("empty line hides nothing") << QByteArray("a,,,,,,,,\nb,,,,,,,,\n\nc,,,,,,,,\n\n") << QStringList{"", "a,,,,,,,,", "b,,,,,,,,", "c,,,,,,,,"};
+        QTest::newRow("8 and 10 fields kept as they are") << QByteArray("a,b,c,d,e,f,g,h\na,b,c,d,e,f,g,h,i,j\n") << QStringList{"", "a,b,c,d,e,f,g,h", "a,b,c,d,e,f,g,h,i,j"};
         QTest::newRow("no line end at the end") << QByteArray("a,,,,,,,,") << QStringList{"", "a,,,,,,,,"};
-        QTest::newRow("CR LF line ends")
-            << QByteArray("a,,,,,,,,\r\nb,,,,,,,,\r\n") << QStringList{"", "a,,,,,,,,", "b,,,,,,,,"};
-        QTest::newRow("Windows-1252") << QByteArray("B\xe4"
-                                                    "ckerei K\xfchn,,,,M\xfcnster,,,,\n")
-                                      << QStringList{"", QStringLiteral("Bäckerei Kühn,,,,Münster,,,,")};
+        QTest::newRow("CR LF line ends") << QByteArray("a,,,,,,,,\r\nb,,,,,,,,\r\n") << QStringList{"", "a,,,,,,,,", "b,,,,,,,,"};
+        QTest::newRow("Windows-1252") << QByteArray("B\xe4" "ckerei K\xfchn,,,,M\xfcnster,,,,\n") << QStringList{"", QStringLiteral("Bäckerei Kühn,,,,Münster,,,,")};
         QTest::newRow("empty file") << QByteArray() << QStringList{""};
+        // clang-format on
     }
     void reading() {
         QFETCH(QByteArray, datei);

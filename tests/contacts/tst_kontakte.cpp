@@ -22,22 +22,17 @@ private slots:
     void cleanup() { Kontakte::reset(); }
 
     void rowText_data() {
+        // clang-format off
         QTest::addColumn<QString>("datensatz");
         QTest::addColumn<QString>("zeile");
-        QTest::newRow("company, no first name") << "ACME,,Berg,,,,,,"
-                                                << "ACME  Berg";
-        QTest::newRow("no company") << ",Anna,Berg,,,,,,"
-                                    << "Anna Berg";
-        QTest::newRow("surname only") << ",,Berg,,,,,,"
-                                      << " Berg";
-        QTest::newRow("company with blanks") << "  ACME ,Anna, Berg ,,,,,,"
-                                             << "ACME Anna Berg";
-        QTest::newRow("blank company counts as none") << "   ,Anna,Berg,,,,,,"
-                                                      << "Anna Berg";
-        QTest::newRow("short line") << "ACME"
-                                    << "ACME  ";
-        QTest::newRow("empty line") << ""
-                                    << " ";
+        QTest::newRow("company, no first name") << "ACME,,Berg,,,,,," << "ACME  Berg";
+        QTest::newRow("no company") << ",Anna,Berg,,,,,," << "Anna Berg";
+        QTest::newRow("surname only") << ",,Berg,,,,,," << " Berg";
+        QTest::newRow("company with blanks") << "  ACME ,Anna, Berg ,,,,,," << "ACME Anna Berg";
+        QTest::newRow("blank company counts as none") << "   ,Anna,Berg,,,,,," << "Anna Berg";
+        QTest::newRow("short line") << "ACME" << "ACME  ";
+        QTest::newRow("empty line") << "" << " ";
+        // clang-format on
     }
     void rowText() {
         QFETCH(QString, datensatz);
@@ -57,6 +52,7 @@ private slots:
     }
 
     void check_data() {
+        // clang-format off
         QTest::addColumn<QStringList>("felder");
         QTest::addColumn<QString>("meldung");
         const QString keinName = "Es wurde kein Name / Firmenname eingegeben";
@@ -79,6 +75,7 @@ private slots:
         QTest::newRow("postcode and town") << neun("", "", "Berg", "12345", "Ulm") << QString();
         QTest::newRow("town and street") << neun("", "", "Berg", "", "Ulm", "Weg 1") << QString();
         QTest::newRow("full address") << neun("", "", "Berg", "12345", "Ulm", "Weg 1") << QString();
+        // clang-format on
     }
     void check() {
         QFETCH(QStringList, felder);
@@ -95,31 +92,19 @@ private slots:
     }
 
     void duplicate_data() {
+        // clang-format off
         QTest::addColumn<QString>("firma");
         QTest::addColumn<QString>("vorname");
         QTest::addColumn<QString>("nachname");
         QTest::addColumn<bool>("doppelt");
-        QTest::newRow("same three fields") << ""
-                                           << "Anna"
-                                           << "Berg" << true;
-        QTest::newRow("prefix of a stored surname") << ""
-                                                    << "Anna"
-                                                    << "Ber" << false;
-        QTest::newRow("inside a longer company") << "ACME"
-                                                 << ""
-                                                 << "" << false;
-        QTest::newRow("stored company alone") << "BIG ACME"
-                                              << ""
-                                              << "" << true;
-        QTest::newRow("other case") << ""
-                                    << "anna"
-                                    << "berg" << false;
-        QTest::newRow("blank differs") << ""
-                                       << "Anna "
-                                       << "Berg" << false;
-        QTest::newRow("spans later fields") << ""
-                                            << "Ulm"
-                                            << "" << false;
+        QTest::newRow("same three fields") << "" << "Anna" << "Berg" << true;
+        QTest::newRow("prefix of a stored surname") << "" << "Anna" << "Ber" << false;
+        QTest::newRow("inside a longer company") << "ACME" << "" << "" << false;
+        QTest::newRow("stored company alone") << "BIG ACME" << "" << "" << true;
+        QTest::newRow("other case") << "" << "anna" << "berg" << false;
+        QTest::newRow("blank differs") << "" << "Anna " << "Berg" << false;
+        QTest::newRow("spans later fields") << "" << "Ulm" << "" << false;
+        // clang-format on
     }
     void duplicate() {
         QFETCH(QString, firma);
@@ -138,6 +123,7 @@ private slots:
     }
 
     void search_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("treffer");
         const QString acme = satz("ACME", "Anna", "Berg");
@@ -150,6 +136,7 @@ private slots:
         QTest::newRow("letter case ignored") << "kühn" << QStringList{"", kuehn};
         QTest::newRow("town is not searched") << "Münster" << QStringList{""};
         QTest::newRow("no hit") << "xyz" << QStringList{""};
+        // clang-format on
     }
     void search() {
         QFETCH(QString, text);
@@ -173,37 +160,19 @@ private slots:
     }
 
     void mapRequest_data() {
+        // clang-format off
         QTest::addColumn<QString>("ort");
         QTest::addColumn<QString>("street");
         QTest::addColumn<QString>("firma");
         QTest::addColumn<QString>("query");
-        QTest::newRow("town only") << "Ulm"
-                                   << ""
-                                   << ""
-                                   << "Ulm";
-        QTest::newRow("town and street") << "Muenchen"
-                                         << "Hauptstrasse 5"
-                                         << ""
-                                         << "Muenchen Hauptstrasse 5";
-        QTest::newRow("town and company") << "Ulm"
-                                          << ""
-                                          << "ACME"
-                                          << "Ulm ACME";
-        QTest::newRow("company wins over street") << "Ulm"
-                                                  << "Weg 1"
-                                                  << "ACME"
-                                                  << "Ulm ACME";
-        QTest::newRow("town of blanks is a town") << "  "
-                                                  << "Weg 1"
-                                                  << ""
-                                                  << "   Weg 1";
-        QTest::newRow("no town") << ""
-                                 << "Weg 1"
-                                 << "ACME" << QString();
-        QTest::newRow("characters of a web address") << "Ulm"
-                                                     << ""
-                                                     << "A&B #1 100% C+D?x=y"
-                                                     << "Ulm A&B #1 100% C+D?x=y";
+        QTest::newRow("town only") << "Ulm" << "" << "" << "Ulm";
+        QTest::newRow("town and street") << "Muenchen" << "Hauptstrasse 5" << "" << "Muenchen Hauptstrasse 5";
+        QTest::newRow("town and company") << "Ulm" << "" << "ACME" << "Ulm ACME";
+        QTest::newRow("company wins over street") << "Ulm" << "Weg 1" << "ACME" << "Ulm ACME";
+        QTest::newRow("town of blanks is a town") << "  " << "Weg 1" << "" << "   Weg 1";
+        QTest::newRow("no town") << "" << "Weg 1" << "ACME" << QString();
+        QTest::newRow("characters of a web address") << "Ulm" << "" << "A&B #1 100% C+D?x=y" << "Ulm A&B #1 100% C+D?x=y";
+        // clang-format on
     }
     void mapRequest() {
         QFETCH(QString, ort);
@@ -231,18 +200,15 @@ private slots:
     }
 
     void folding_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("gefaltet");
-        QTest::newRow("town") << "Münster"
-                              << "Muenster";
-        QTest::newRow("street") << "Große Straße 5"
-                                << "Grosse Strasse 5";
-        QTest::newRow("company") << "Bäckerei Kühn"
-                                 << "Baeckerei Kuehn";
-        QTest::newRow("capitals") << "ÄÖÜ äöü"
-                                  << "AeOeUe aeoeue";
-        QTest::newRow("plain") << "Ulm"
-                               << "Ulm";
+        QTest::newRow("town") << "Münster" << "Muenster";
+        QTest::newRow("street") << "Große Straße 5" << "Grosse Strasse 5";
+        QTest::newRow("company") << "Bäckerei Kühn" << "Baeckerei Kuehn";
+        QTest::newRow("capitals") << "ÄÖÜ äöü" << "AeOeUe aeoeue";
+        QTest::newRow("plain") << "Ulm" << "Ulm";
+        // clang-format on
     }
     void folding() {
         QFETCH(QString, text);

@@ -22,11 +22,13 @@ class TestMyListBox : public QObject {
 
 private slots:
     void stripes_data() {
+        // clang-format off
         QTest::addColumn<bool>("an");
         QTest::addColumn<QColor>("zeile0");
         QTest::addColumn<QColor>("zeile1");
         QTest::newRow("stripes on") << true << QColor(0xED, 0xF3, 0xFE) << QColor(0xFF, 0xFF, 0xFF);
         QTest::newRow("stripes off") << false << QColor(0xFF, 0xFF, 0xFF) << QColor(0xFF, 0xFF, 0xFF);
+        // clang-format on
     }
     void stripes() {
         QFETCH(bool, an);

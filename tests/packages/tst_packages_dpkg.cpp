@@ -2,6 +2,7 @@
 #include "app/Window1.h"
 #include "packages/Paketmanager.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Fixtures.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -9,7 +10,7 @@
 class TestPackagesDpkg : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private slots:
     void windowListsEveryInstalledPackageWithWholeNames() {

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Window1.h"
 #include "packages/Paketmanager.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QClipboard>
@@ -12,34 +13,13 @@ using namespace testsupport;
 
 namespace {
 
-const QString listing =
-    QStringLiteral("Desired=Unknown/Install/Remove/Purge/Hold\n"
-                   "| Status=Not/Inst/Conf-files/Unpacked/halF-conf/Half-inst/trig-aWait/Trig-pend\n"
-                   "|/ Err?=(none)/Reinst-required (Status,Err: uppercase=bad)\n"
-                   "||/ Name           Version      Architecture Description\n"
-                   "+++-==============-============-============-=================================\n"
-                   "ii  adduser        3.134        all          add and remove users and groups\n"
-                   "ii  bash           5.2.15-2+b2  amd64        GNU Bourne Again SHell\n"
-                   "ii  libc-bin       2.36-9       amd64        GNU C Library: Binaries\n"
-                   "ii  libc6:amd64    2.36-9       amd64        GNU C Library: Shared libraries\n"
-                   "ii  zlib1g:amd64   1:1.2.13     amd64        compression library - runtime\n");
+const QString listing = dpkg::fewPackages();
 
 const QStringList allNames{QStringLiteral("adduser"), QStringLiteral("bash"), QStringLiteral("libc-bin"),
                            QStringLiteral("libc6:amd64"), QStringLiteral("zlib1g:amd64")};
 
-// Shells: "sh" and "shell" stand in names and in other packages' descriptions, "interactive" only in
-// a description. Both search fields look at the names alone, each at its own text.
-const QString shells =
-    QStringLiteral("Desired=Unknown/Install/Remove/Purge/Hold\n"
-                   "| Status=Not/Inst/Conf-files/Unpacked/halF-conf/Half-inst/trig-aWait/Trig-pend\n"
-                   "|/ Err?=(none)/Reinst-required (Status,Err: uppercase=bad)\n"
-                   "||/ Name           Version      Architecture Description\n"
-                   "+++-==============-============-============-=================================\n"
-                   "ii  bash           5.2.15-2+b2  amd64        GNU Bourne Again SHell\n"
-                   "ii  fish           3.6.0-3      amd64        friendly interactive shell\n"
-                   "ii  mawk           1.3.4        amd64        pattern scanning and text processing\n"
-                   "ii  shellcheck     0.9.0-1      amd64        lint tool for shell scripts\n"
-                   "ii  zsh            5.9-4        amd64        shell with lots of features\n");
+// Both search fields look at the names alone, each at its own text.
+const QString shells = dpkg::shells();
 
 QStringList column(const platform::ListBox* list, int c) {
     QStringList texts;
@@ -53,7 +33,7 @@ QStringList column(const platform::ListBox* list, int c) {
 class TestPackagesPage : public QObject {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private:
     std::unique_ptr<WindowFixture> fx;
@@ -96,21 +76,18 @@ private slots:
     }
 
     void controlsStandWhereLaidOut_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("window"); // window coordinates at the minimum size
         QTest::addColumn<QRect>("grown");  // window 200 wider and 100 taller
         QTest::addColumn<bool>("onToolbar");
-        QTest::newRow("ListBox3") << "ListBox3" << QRect(20, 84, 1324, 481) << QRect(20, 84, 1524, 581)
-                                  << false;
-        QTest::newRow("TextField15") << "TextField15" << QRect(20, 590, 381, 27) << QRect(20, 690, 381, 27)
-                                     << false;
-        QTest::newRow("TextField16") << "TextField16" << QRect(551, 590, 381, 27) << QRect(551, 690, 381, 27)
-                                     << false;
-        QTest::newRow("Button18") << "Button18" << QRect(1012, 591, 160, 26) << QRect(1012, 691, 160, 26)
-                                  << false;
+        QTest::newRow("ListBox3") << "ListBox3" << QRect(20, 84, 1324, 481) << QRect(20, 84, 1524, 581) << false;
+        QTest::newRow("TextField15") << "TextField15" << QRect(20, 590, 381, 27) << QRect(20, 690, 381, 27) << false;
+        QTest::newRow("TextField16") << "TextField16" << QRect(551, 590, 381, 27) << QRect(551, 690, 381, 27) << false;
+        QTest::newRow("Button18") << "Button18" << QRect(1012, 591, 160, 26) << QRect(1012, 691, 160, 26) << false;
         QTest::newRow("Button16") << "Button16" << QRect(1264, 14, 80, 35) << QRect(1464, 14, 80, 35) << true;
-        QTest::newRow("Button17") << "Button17" << QRect(1121, 14, 131, 35) << QRect(1321, 14, 131, 35)
-                                  << true;
+        QTest::newRow("Button17") << "Button17" << QRect(1121, 14, 131, 35) << QRect(1321, 14, 131, 35) << true;
+        // clang-format on
     }
     void controlsStandWhereLaidOut() {
         QFETCH(QString, name);
@@ -176,9 +153,11 @@ private slots:
     }
 
     void typingFiltersOnEveryKey_data() {
+        // clang-format off
         QTest::addColumn<QString>("fieldName");
         QTest::newRow("TextField15") << "TextField15";
         QTest::newRow("TextField16 searches names too") << "TextField16";
+        // clang-format on
     }
     void typingFiltersOnEveryKey() {
         QFETCH(QString, fieldName);
@@ -233,18 +212,16 @@ private slots:
     }
 
     void eachFieldSearchesNamesByItsOwnText_data() {
+        // clang-format off
         QTest::addColumn<QString>("text15");
         QTest::addColumn<QStringList>("rows15");
         QTest::addColumn<QString>("text16");
         QTest::addColumn<QStringList>("rows16");
         QTest::newRow("two names") << "fish" << QStringList{"fish"} << "zsh" << QStringList{"zsh"};
-        QTest::newRow("part of names, not descriptions")
-            << "sh" << QStringList{"bash", "fish", "shellcheck", "zsh"} << "shell"
-            << QStringList{"shellcheck"};
-        QTest::newRow("a description word finds nothing")
-            << "check" << QStringList{"shellcheck"} << "interactive" << QStringList{};
-        QTest::newRow("the first field too, only names")
-            << "interactive" << QStringList{} << "awk" << QStringList{"mawk"};
+        QTest::newRow("part of names, not descriptions") << "sh" << QStringList{"bash", "fish", "shellcheck", "zsh"} << "shell" << QStringList{"shellcheck"};
+        QTest::newRow("a description word finds nothing") << "check" << QStringList{"shellcheck"} << "interactive" << QStringList{};
+        QTest::newRow("the first field too, only names") << "interactive" << QStringList{} << "awk" << QStringList{"mawk"};
+        // clang-format on
     }
     void eachFieldSearchesNamesByItsOwnText() {
         QFETCH(QString, text15);
@@ -267,14 +244,13 @@ private slots:
     }
 
     void sucheAbbrechenShowsAllAndEmptiesFields_data() {
+        // clang-format off
         QTest::addColumn<QString>("text15");
         QTest::addColumn<QString>("text16");
-        QTest::newRow("both fields hold text") << "bash"
-                                               << "lib";
-        QTest::newRow("only the second field holds text") << ""
-                                                          << "zlib";
-        QTest::newRow("both fields already empty") << ""
-                                                   << "";
+        QTest::newRow("both fields hold text") << "bash" << "lib";
+        QTest::newRow("only the second field holds text") << "" << "zlib";
+        QTest::newRow("both fields already empty") << "" << "";
+        // clang-format on
     }
     void sucheAbbrechenShowsAllAndEmptiesFields() {
         QFETCH(QString, text15);
@@ -297,11 +273,13 @@ private slots:
     }
 
     void loeschenShowsCommandThenCopiesIt_data() {
+        // clang-format off
         QTest::addColumn<QString>("search");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("name");
         QTest::newRow("full list") << "" << 1 << "bash";
         QTest::newRow("search result") << "lib" << 1 << "libc6:amd64";
+        // clang-format on
     }
     void loeschenShowsCommandThenCopiesIt() {
         QFETCH(QString, search);
@@ -338,17 +316,14 @@ private slots:
     }
 
     void hoverTipsFollowMouse_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("TextField15") << "TextField15"
-                                     << "Suche nach Paket";
-        QTest::newRow("TextField16") << "TextField16"
-                                     << "Suche nach Paketbeschreibung";
-        QTest::newRow("Button16") << "Button16"
-                                  << "Zeigt das Script zum Löschen an und kopiert dieses in die "
-                                     "Zwischenablage. Diesen Befehl dann im Terminal einfügen und ausführen.";
-        QTest::newRow("Button17") << "Button17"
-                                  << "Liest die Pakete neu ein.";
+        QTest::newRow("TextField15") << "TextField15" << "Suche nach Paket";
+        QTest::newRow("TextField16") << "TextField16" << "Suche nach Paketbeschreibung";
+        QTest::newRow("Button16") << "Button16" << "Zeigt das Script zum Löschen an und kopiert dieses in die " "Zwischenablage. Diesen Befehl dann im Terminal einfügen und ausführen.";
+        QTest::newRow("Button17") << "Button17" << "Liest die Pakete neu ein.";
+        // clang-format on
     }
     void hoverTipsFollowMouse() {
         QFETCH(QString, name);

@@ -1,5 +1,6 @@
 #include "packages/Paketmanager.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Fixtures.h"
 
 #include <QtTest>
 
@@ -7,25 +8,10 @@ using namespace testsupport;
 
 namespace {
 
-const QString englishHeader =
-    QStringLiteral("Desired=Unknown/Install/Remove/Purge/Hold\n"
-                   "| Status=Not/Inst/Conf-files/Unpacked/halF-conf/Half-inst/trig-aWait/Trig-pend\n"
-                   "|/ Err?=(none)/Reinst-required (Status,Err: uppercase=bad)\n"
-                   "||/ Name           Version      Architecture Description\n"
-                   "+++-==============-============-============-=================================\n");
-
-// dpkg's German header wraps the status legend onto a sixth line.
-const QString germanHeader =
-    QStringLiteral("Gewünscht=Unbekannt/Installieren/R=Entfernen/P=Vollständig Löschen/Halten\n"
-                   "| Status=Nicht/Installiert/Config/U=Entpackt/halb konFiguriert/\n"
-                   "         Halb installiert/Trigger erWartet/Trigger anhängig\n"
-                   "|/ Fehler?=(kein)/R=Neuinstallation notwendig (Status, Fehler: GROSS=schlecht)\n"
-                   "||/ Name           Version      Architektur  Beschreibung\n"
-                   "+++-==============-============-============-=================================\n");
-
-const QString adduser =
-    QStringLiteral("ii  adduser        3.134        all          add and remove users and groups");
-const QString bash = QStringLiteral("ii  bash           5.2.15-2+b2  amd64        GNU Bourne Again SHell");
+const QString englishHeader = dpkg::englishHeader();
+const QString germanHeader = dpkg::germanHeader();
+const QString adduser = dpkg::adduser();
+const QString bash = dpkg::bash();
 
 } // namespace
 
@@ -35,6 +21,7 @@ private slots:
     void cleanup() { Paketmanager::reset(); }
 
     void parsesListing_data() {
+        // clang-format off
         QTest::addColumn<QString>("output");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("descriptions");
@@ -43,46 +30,22 @@ private slots:
         const QStringList twoDescs{QStringLiteral("  add and remove users and groups"),
                                    QStringLiteral("  GNU Bourne Again SHell")};
 
-        QTest::newRow("english header keeps first package")
-            << englishHeader + adduser + u'\n' + bash << twoNames << twoDescs;
-        QTest::newRow("german six-line header keeps first package")
-            << germanHeader + adduser + u'\n' + bash << twoNames << twoDescs;
-        QTest::newRow("trailing line end adds no row")
-            << englishHeader + adduser + u'\n' + bash + QStringLiteral("\n\n") << twoNames << twoDescs;
-        QTest::newRow("CRLF line ends")
-            << QString(englishHeader + adduser + u'\n' + bash + u'\n').replace(u"\n"_qs, u"\r\n"_qs)
-            << twoNames << twoDescs;
-        QTest::newRow("blank lines before header and inside body")
-            << QStringLiteral("\n\n") + englishHeader + adduser + QStringLiteral("\n   \n") + bash << twoNames
-            << twoDescs;
-        QTest::newRow("two blanks inside description stay in it")
-            << englishHeader + QStringLiteral("ii  foo  1.0  amd64  text with  two blanks")
-            << QStringList{QStringLiteral("foo")} << QStringList{QStringLiteral("  text with  two blanks")};
-        QTest::newRow("line ending in blanks has two-blank description")
-            << englishHeader + QStringLiteral("ii  foo            1.0          all          \n") + bash
-            << QStringList{QStringLiteral("foo"), QStringLiteral("bash")}
-            << QStringList{QStringLiteral("  "), QStringLiteral("  GNU Bourne Again SHell")};
-        QTest::newRow("line without description or trailing blank")
-            << englishHeader + QStringLiteral("ii  foo 1.0 amd64") << QStringList{QStringLiteral("foo")}
-            << QStringList{QStringLiteral("  ")};
-        QTest::newRow("asterisk makes no extra row")
-            << englishHeader + QStringLiteral("ii  foo  1.0  all  matches *.txt and * too\n") + bash
-            << QStringList{QStringLiteral("foo"), QStringLiteral("bash")}
-            << QStringList{QStringLiteral("  matches *.txt and * too"),
-                           QStringLiteral("  GNU Bourne Again SHell")};
-        QTest::newRow("error flag in status column")
-            << englishHeader + QStringLiteral("iHR broken  2.0  amd64  half installed")
-            << QStringList{QStringLiteral("broken")} << QStringList{QStringLiteral("  half installed")};
-        QTest::newRow("long name touching version column")
-            << englishHeader + QStringLiteral("ii  libreally-long-name-with-no-room:amd64 1.0 amd64 lib")
-            << QStringList{QStringLiteral("libreally-long-name-with-no-room:amd64")}
-            << QStringList{QStringLiteral("  lib")};
+        QTest::newRow("english header keeps first package") << englishHeader + adduser + u'\n' + bash << twoNames << twoDescs;
+        QTest::newRow("german six-line header keeps first package") << germanHeader + adduser + u'\n' + bash << twoNames << twoDescs;
+        QTest::newRow("trailing line end adds no row") << englishHeader + adduser + u'\n' + bash + QStringLiteral("\n\n") << twoNames << twoDescs;
+        QTest::newRow("CRLF line ends") << QString(englishHeader + adduser + u'\n' + bash + u'\n').replace(u"\n"_qs, u"\r\n"_qs) << twoNames << twoDescs;
+        QTest::newRow("blank lines before header and inside body") << QStringLiteral("\n\n") + englishHeader + adduser + QStringLiteral("\n   \n") + bash << twoNames << twoDescs;
+        QTest::newRow("two blanks inside description stay in it") << englishHeader + QStringLiteral("ii  foo  1.0  amd64  text with  two blanks") << QStringList{QStringLiteral("foo")} << QStringList{QStringLiteral("  text with  two blanks")};
+        QTest::newRow("line ending in blanks has two-blank description") << englishHeader + QStringLiteral("ii  foo            1.0          all          \n") + bash << QStringList{QStringLiteral("foo"), QStringLiteral("bash")} << QStringList{QStringLiteral("  "), QStringLiteral("  GNU Bourne Again SHell")};
+        QTest::newRow("line without description or trailing blank") << englishHeader + QStringLiteral("ii  foo 1.0 amd64") << QStringList{QStringLiteral("foo")} << QStringList{QStringLiteral("  ")};
+        QTest::newRow("asterisk makes no extra row") << englishHeader + QStringLiteral("ii  foo  1.0  all  matches *.txt and * too\n") + bash << QStringList{QStringLiteral("foo"), QStringLiteral("bash")} << QStringList{QStringLiteral("  matches *.txt and * too"), QStringLiteral("  GNU Bourne Again SHell")};
+        QTest::newRow("error flag in status column") << englishHeader + QStringLiteral("iHR broken  2.0  amd64  half installed") << QStringList{QStringLiteral("broken")} << QStringList{QStringLiteral("  half installed")};
+        QTest::newRow("long name touching version column") << englishHeader + QStringLiteral("ii  libreally-long-name-with-no-room:amd64 1.0 amd64 lib") << QStringList{QStringLiteral("libreally-long-name-with-no-room:amd64")} << QStringList{QStringLiteral("  lib")};
         QTest::newRow("header only") << englishHeader << QStringList() << QStringList();
-        QTest::newRow("fewer than six lines")
-            << QStringLiteral("dpkg-query: no packages found\n") << QStringList() << QStringList();
+        QTest::newRow("fewer than six lines") << QStringLiteral("dpkg-query: no packages found\n") << QStringList() << QStringList();
         QTest::newRow("empty output") << QString() << QStringList() << QStringList();
-        QTest::newRow("no header end line") << QStringLiteral("a\nb\nc\nd\ne\nf\n") + adduser + u'\n' + bash
-                                            << QStringList() << QStringList();
+        QTest::newRow("no header end line") << QStringLiteral("a\nb\nc\nd\ne\nf\n") + adduser + u'\n' + bash << QStringList() << QStringList();
+        // clang-format on
     }
     void parsesListing() {
         QFETCH(QString, output);
@@ -100,6 +63,7 @@ private slots:
     }
 
     void searchesNames_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<qint64>>("hits");
         QTest::newRow("hits in listing order") << QStringLiteral("lib") << QList<qint64>{0, 2, 3};
@@ -108,6 +72,7 @@ private slots:
         QTest::newRow("only blanks find nothing") << QStringLiteral("  ") << QList<qint64>{};
         QTest::newRow("no match") << QStringLiteral("zzz") << QList<qint64>{};
         QTest::newRow("whole name") << QStringLiteral("bash") << QList<qint64>{1};
+        // clang-format on
     }
     void searchesNames() {
         QFETCH(QString, text);

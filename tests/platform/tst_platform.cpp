@@ -46,11 +46,13 @@ private slots:
     }
 
     void textFieldKeyDownGetsReturnAndEnterCodes_data() {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("mods");
         QTest::addColumn<int>("code");
         QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 13;
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 3;
+        // clang-format on
     }
     void textFieldKeyDownGetsReturnAndEnterCodes() {
         QFETCH(int, key);
@@ -207,11 +209,13 @@ private slots:
 
     // Qt hands the second press of a double-click to the view as a double-click, not as a press.
     void listBoxDoubleClickIsTwoPresses_data() {
+        // clang-format off
         QTest::addColumn<bool>("consume");
         QTest::addColumn<int>("secondRow");
         QTest::newRow("same row") << false << 0;
         QTest::newRow("same row, presses consumed") << true << 0;
         QTest::newRow("second press on the next row") << false << 1;
+        // clang-format on
     }
     void listBoxDoubleClickIsTwoPresses() {
         QFETCH(bool, consume);
@@ -278,6 +282,7 @@ private slots:
     }
 
     void textAreaWrapsLongRunsAnywhere_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("anywhere");
         const QString wort = QStringLiteral("Wort ");
@@ -286,9 +291,9 @@ private slots:
         QTest::newRow("a link of a few lines") << QString(2000, u'x') << false;
         QTest::newRow("one line of a megabyte") << QString(1000000, u'x') << true;
         QTest::newRow("many runs of 4,000") << (QString(4000, u'x') + u'\n').repeated(40) << true;
-        QTest::newRow("no-break spaces glue")
-            << QString(QStringLiteral("xxxxxxxxx") + QChar::Nbsp).repeated(5000) << true;
+        QTest::newRow("no-break spaces glue") << QString(QStringLiteral("xxxxxxxxx") + QChar::Nbsp).repeated(5000) << true;
         QTest::newRow("tabs break") << QStringLiteral("xxxxxxxxx\t").repeated(50000) << false;
+        // clang-format on
     }
     // Qt's word wrap looks ahead to the end of a word for every line of it: a megabyte without a blank
     // took minutes to show.

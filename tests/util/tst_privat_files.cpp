@@ -34,20 +34,16 @@ private slots:
     }
 
     void pathKind_data() {
+        // clang-format off
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("file") << "f.txt"
-                              << "d";
-        QTest::newRow("folder") << "ordner"
-                                << "v";
-        QTest::newRow("link to folder") << "link-ordner"
-                                        << "d";
-        QTest::newRow("dangling link") << "link-weg"
-                                       << "d";
-        QTest::newRow("nothing") << "fehlt"
-                                 << "n";
-        QTest::newRow("below missing folder") << "fehlt/x"
-                                              << "n";
+        QTest::newRow("file") << "f.txt" << "d";
+        QTest::newRow("folder") << "ordner" << "v";
+        QTest::newRow("link to folder") << "link-ordner" << "d";
+        QTest::newRow("dangling link") << "link-weg" << "d";
+        QTest::newRow("nothing") << "fehlt" << "n";
+        QTest::newRow("below missing folder") << "fehlt/x" << "n";
+        // clang-format on
     }
     void pathKind() {
         QFETCH(QString, relative);
@@ -85,11 +81,13 @@ private slots:
     }
 
     void countingAndListingNonFolders_data() {
+        // clang-format off
         QTest::addColumn<QString>("relative");
         QTest::addColumn<qint64>("count");
         QTest::newRow("empty folder") << "leer" << qint64(0);
         QTest::newRow("file") << "f.txt" << qint64(-1);
         QTest::newRow("missing") << "fehlt" << qint64(-1);
+        // clang-format on
     }
     void countingAndListingNonFolders() {
         QFETCH(QString, relative);
@@ -151,23 +149,17 @@ private slots:
     }
 
     void moveFileMessages_data() {
+        // clang-format off
         QTest::addColumn<QString>("src");
         QTest::addColumn<QString>("dst");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("moved");
-        QTest::newRow("moves") << "k1/e.kkt"
-                               << "k2/e.kkt" << QStringList() << true;
-        QTest::newRow("missing source")
-            << "k1/weg.kkt"
-            << "k2/weg.kkt" << QStringList{"Die Quelldatei \"%1/k1/weg.kkt\" existiert nicht"} << false;
-        QTest::newRow("both missing: source only")
-            << "k1/weg.kkt"
-            << "k9/weg.kkt" << QStringList{"Die Quelldatei \"%1/k1/weg.kkt\" existiert nicht"} << false;
-        QTest::newRow("missing target folder")
-            << "k1/e.kkt"
-            << "k9/e.kkt" << QStringList{"Das Zielverzeichnis existiert nicht"} << false;
-        QTest::newRow("target exists: kept") << "k1/e.kkt"
-                                             << "k2/da.kkt" << QStringList() << false;
+        QTest::newRow("moves") << "k1/e.kkt" << "k2/e.kkt" << QStringList() << true;
+        QTest::newRow("missing source") << "k1/weg.kkt" << "k2/weg.kkt" << QStringList{"Die Quelldatei \"%1/k1/weg.kkt\" existiert nicht"} << false;
+        QTest::newRow("both missing: source only") << "k1/weg.kkt" << "k9/weg.kkt" << QStringList{"Die Quelldatei \"%1/k1/weg.kkt\" existiert nicht"} << false;
+        QTest::newRow("missing target folder") << "k1/e.kkt" << "k9/e.kkt" << QStringList{"Das Zielverzeichnis existiert nicht"} << false;
+        QTest::newRow("target exists: kept") << "k1/e.kkt" << "k2/da.kkt" << QStringList() << false;
+        // clang-format on
     }
     void moveFileMessages() {
         QFETCH(QString, src);
@@ -187,16 +179,14 @@ private slots:
     }
 
     void moveLooseFiles_data() {
+        // clang-format off
         QTest::addColumn<QString>("src");
         QTest::addColumn<QString>("dst");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("both missing") << "weg"
-                                      << "weg2" << QStringList{"Das Quellverzeichnis existiert nicht"};
-        QTest::newRow("target missing") << "Karteikasten"
-                                        << "weg" << QStringList{"Das Zielverzeichnis existiert nicht"};
-        QTest::newRow("source is a file")
-            << "Karteikasten/lose.txt"
-            << "Karteikasten" << QStringList{"Das Quellverzeichnis existiert nicht"};
+        QTest::newRow("both missing") << "weg" << "weg2" << QStringList{"Das Quellverzeichnis existiert nicht"};
+        QTest::newRow("target missing") << "Karteikasten" << "weg" << QStringList{"Das Zielverzeichnis existiert nicht"};
+        QTest::newRow("source is a file") << "Karteikasten/lose.txt" << "Karteikasten" << QStringList{"Das Quellverzeichnis existiert nicht"};
+        // clang-format on
     }
     void moveLooseFiles() {
         QFETCH(QString, src);
@@ -267,6 +257,7 @@ private slots:
     }
 
     void deleteRefusesUnsafePaths_data() {
+        // clang-format off
         QTest::addColumn<QString>("path");
         QTest::newRow("empty") << QString();
         QTest::newRow("blanks") << QStringLiteral("   ");
@@ -276,6 +267,7 @@ private slots:
         QTest::newRow("dot") << QStringLiteral("/tmp/Karteikasten/.");
         QTest::newRow("dot dot") << QStringLiteral("/tmp/Karteikasten/..");
         QTest::newRow("option-like") << QStringLiteral("-rf");
+        // clang-format on
     }
     void deleteRefusesUnsafePaths() {
         QFETCH(QString, path);
@@ -323,6 +315,7 @@ private slots:
     }
 
     void networkTest_data() {
+        // clang-format off
         QTest::addColumn<QString>("output");
         QTest::addColumn<bool>("timesOut");
         QTest::addColumn<bool>("connected");
@@ -331,6 +324,7 @@ private slots:
         QTest::newRow("other language") << "ping: dns.google: Name or service not known" << false << true;
         QTest::newRow("no output") << "" << false << true;
         QTest::newRow("silent network") << "" << true << true;
+        // clang-format on
     }
     void networkTest() {
         QFETCH(QString, output);

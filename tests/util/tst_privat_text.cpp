@@ -11,6 +11,7 @@ class TestPrivatText : public QObject {
     Q_OBJECT
 private slots:
     void nameRule_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("valid");
         QTest::newRow("empty") << QString() << false;
@@ -27,6 +28,7 @@ private slots:
         QTest::newRow("umlauts blanks digits") << QStringLiteral("Müller Straße 12") << true;
         QTest::newRow("backslash dollar backquote") << QStringLiteral("a\\b$c`d") << true;
         QTest::newRow("500 characters") << QString(500, u'x') << true;
+        // clang-format on
     }
     void nameRule() {
         QFETCH(QString, name);
@@ -35,16 +37,17 @@ private slots:
     }
 
     void clearSpaces_data() {
+        // clang-format off
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("blanks only") << QStringLiteral("    ") << QString();
         QTest::newRow("ends trimmed") << QStringLiteral("  a b  ") << QStringLiteral("a b");
-        QTest::newRow("runs collapsed")
-            << QStringLiteral("ii  libc6    2.36   amd64") << QStringLiteral("ii libc6 2.36 amd64");
+        QTest::newRow("runs collapsed") << QStringLiteral("ii  libc6    2.36   amd64") << QStringLiteral("ii libc6 2.36 amd64");
         QTest::newRow("odd run") << QStringLiteral("a     b") << QStringLiteral("a b");
         QTest::newRow("tab inside kept") << QStringLiteral("a\t\tb") << QStringLiteral("a\t\tb");
         QTest::newRow("already clean") << QStringLiteral("a b c") << QStringLiteral("a b c");
+        // clang-format on
     }
     void clearSpaces() {
         QFETCH(QString, in);
@@ -53,6 +56,7 @@ private slots:
     }
 
     void restStr_data() {
+        // clang-format off
         QTest::addColumn<QString>("s");
         QTest::addColumn<qint64>("n");
         QTest::addColumn<QString>("out");
@@ -68,6 +72,7 @@ private slots:
         QTest::newRow("n most negative") << s << std::numeric_limits<qint64>::min() << s;
         QTest::newRow("characters not bytes") << QStringLiteral("äbc") << qint64(2) << QStringLiteral("bc");
         QTest::newRow("empty text") << QString() << qint64(1) << QString();
+        // clang-format on
     }
     void restStr() {
         QFETCH(QString, s);
@@ -77,6 +82,7 @@ private slots:
     }
 
     void einzeilig_data() {
+        // clang-format off
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
         QTest::newRow("empty") << QString() << QString();
@@ -87,6 +93,7 @@ private slots:
         QTest::newRow("LF CR are two") << QStringLiteral("a\n\rb") << QStringLiteral("a  b");
         QTest::newRow("ends") << QStringLiteral("\na\r\n") << QStringLiteral(" a ");
         QTest::newRow("tab kept") << QStringLiteral("a\tb") << QStringLiteral("a\tb");
+        // clang-format on
     }
     void einzeilig() {
         QFETCH(QString, in);
@@ -95,6 +102,7 @@ private slots:
     }
 
     void swapDatum_data() {
+        // clang-format off
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
         QTest::newRow("date") << QStringLiteral("24.12.2026") << QStringLiteral("2026.12.24");
@@ -102,6 +110,7 @@ private slots:
         QTest::newRow("fourth field dropped") << QStringLiteral("1.2.3.4") << QStringLiteral("3.2.1");
         QTest::newRow("no dot") << QStringLiteral("abc") << QStringLiteral("..abc");
         QTest::newRow("empty") << QString() << QStringLiteral("..");
+        // clang-format on
     }
     void swapDatum() {
         QFETCH(QString, in);
@@ -111,19 +120,16 @@ private slots:
     }
 
     void todayAndTomorrow_data() {
+        // clang-format off
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("heute");
         QTest::addColumn<QString>("morgen");
-        QTest::newRow("single digits padded") << QDate(2026, 3, 1) << "01.03.2026"
-                                              << "02.03.2026";
-        QTest::newRow("year end") << QDate(2026, 12, 31) << "31.12.2026"
-                                  << "01.01.2027";
-        QTest::newRow("leap February") << QDate(2028, 2, 28) << "28.02.2028"
-                                       << "29.02.2028";
-        QTest::newRow("plain February") << QDate(2027, 2, 28) << "28.02.2027"
-                                        << "01.03.2027";
-        QTest::newRow("30-day month") << QDate(2026, 4, 30) << "30.04.2026"
-                                      << "01.05.2026";
+        QTest::newRow("single digits padded") << QDate(2026, 3, 1) << "01.03.2026" << "02.03.2026";
+        QTest::newRow("year end") << QDate(2026, 12, 31) << "31.12.2026" << "01.01.2027";
+        QTest::newRow("leap February") << QDate(2028, 2, 28) << "28.02.2028" << "29.02.2028";
+        QTest::newRow("plain February") << QDate(2027, 2, 28) << "28.02.2027" << "01.03.2027";
+        QTest::newRow("30-day month") << QDate(2026, 4, 30) << "30.04.2026" << "01.05.2026";
+        // clang-format on
     }
     void todayAndTomorrow() {
         QFETCH(QDate, today);
@@ -138,20 +144,16 @@ private slots:
     }
 
     void dateDiff_data() {
+        // clang-format off
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("code");
-        QTest::newRow("today") << "31.12.2026"
-                               << "h";
-        QTest::newRow("yesterday") << "30.12.2026"
-                                   << "v";
-        QTest::newRow("tomorrow across year") << "01.01.2027"
-                                              << "z";
-        QTest::newRow("last year's end") << "31.12.2025"
-                                         << "v";
-        QTest::newRow("later day earlier month") << "31.01.2027"
-                                                 << "z";
-        QTest::newRow("empty") << ""
-                               << "v";
+        QTest::newRow("today") << "31.12.2026" << "h";
+        QTest::newRow("yesterday") << "30.12.2026" << "v";
+        QTest::newRow("tomorrow across year") << "01.01.2027" << "z";
+        QTest::newRow("last year's end") << "31.12.2025" << "v";
+        QTest::newRow("later day earlier month") << "31.01.2027" << "z";
+        QTest::newRow("empty") << "" << "v";
+        // clang-format on
     }
     void dateDiff() {
         QFETCH(QString, date);
@@ -163,27 +165,20 @@ private slots:
     }
 
     void timeDiff_data() {
+        // clang-format off
         QTest::addColumn<QTime>("now");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("code");
-        QTest::newRow("present minute start") << QTime(14, 30, 0) << "14:30"
-                                              << "j";
-        QTest::newRow("present minute end") << QTime(14, 30, 59) << "14:30"
-                                            << "j";
-        QTest::newRow("minute before") << QTime(14, 30) << "14:29"
-                                       << "v";
-        QTest::newRow("later") << QTime(14, 30) << "14:31"
-                               << "z";
-        QTest::newRow("midnight past") << QTime(14, 30) << "00:00"
-                                       << "v";
-        QTest::newRow("midnight now") << QTime(0, 0, 30) << "00:00"
-                                      << "j";
-        QTest::newRow("23:59 future") << QTime(14, 30) << "23:59"
-                                      << "z";
-        QTest::newRow("23:59 now") << QTime(23, 59, 10) << "23:59"
-                                   << "j";
-        QTest::newRow("empty") << QTime(0, 0) << ""
-                               << "v";
+        QTest::newRow("present minute start") << QTime(14, 30, 0) << "14:30" << "j";
+        QTest::newRow("present minute end") << QTime(14, 30, 59) << "14:30" << "j";
+        QTest::newRow("minute before") << QTime(14, 30) << "14:29" << "v";
+        QTest::newRow("later") << QTime(14, 30) << "14:31" << "z";
+        QTest::newRow("midnight past") << QTime(14, 30) << "00:00" << "v";
+        QTest::newRow("midnight now") << QTime(0, 0, 30) << "00:00" << "j";
+        QTest::newRow("23:59 future") << QTime(14, 30) << "23:59" << "z";
+        QTest::newRow("23:59 now") << QTime(23, 59, 10) << "23:59" << "j";
+        QTest::newRow("empty") << QTime(0, 0) << "" << "v";
+        // clang-format on
     }
     void timeDiff() {
         QFETCH(QTime, now);
@@ -194,6 +189,7 @@ private slots:
     }
 
     void calendarWeek_data() {
+        // clang-format off
         QTest::addColumn<QDate>("date");
         QTest::addColumn<qint64>("week");
         QTest::newRow("29.12.2025 Monday") << QDate(2025, 12, 29) << qint64(1);
@@ -205,6 +201,7 @@ private slots:
         QTest::newRow("02.01.2033 Sunday") << QDate(2033, 1, 2) << qint64(53);
         QTest::newRow("03.01.2033 Monday") << QDate(2033, 1, 3) << qint64(1);
         QTest::newRow("mid-year Sunday") << QDate(2026, 6, 7) << qint64(23);
+        // clang-format on
     }
     void calendarWeek() {
         QFETCH(QDate, date);

@@ -9,10 +9,18 @@
 
 using namespace testsupport;
 
+namespace {
+// One of the writers, given a path and a text to write there.
+using Writer = bool (*)(const QString& path, const QString& text);
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
 class TestPrivatTextFiles : public QObject {
     Q_OBJECT
 private slots:
     void writersLeaveExactBytes_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("asLine");
         QTest::addColumn<QByteArray>("bytes");
@@ -20,6 +28,7 @@ private slots:
         QTest::newRow("without line end") << "abc" << false << QByteArray("abc");
         QTest::newRow("empty without") << "" << false << QByteArray();
         QTest::newRow("umlaut as UTF-8") << "Müller" << false << QByteArray("M\xC3\xBCller");
+        // clang-format on
     }
     void writersLeaveExactBytes() {
         QFETCH(QString, text);
@@ -61,15 +70,17 @@ private slots:
     // A write that fails half-way (disk full) reports it and leaves the old file as it was, no half
     // line appended and no temporary file left behind.
     void writeFailingHalfWayKeepsOldFile_data() {
-        QTest::addColumn<int>("writer");
-        QTest::newRow("String2Datei") << 0;
-        QTest::newRow("StringArray2Datei") << 1;
-        QTest::newRow("DateiANSI2UTF8") << 2;
-        QTest::newRow("String2DateiAdd") << 3;
-        QTest::newRow("Bytes2Datei") << 4;
+        // clang-format off
+        QTest::addColumn<Writer>("writer");
+        QTest::newRow("String2Datei") << Writer([](const QString& path, const QString& text) { return privat::String2Datei(path, text, true); });
+        QTest::newRow("StringArray2Datei") << Writer([](const QString& path, const QString& text) { return privat::StringArray2Datei(path, 0, {text, text}); });
+        QTest::newRow("DateiANSI2UTF8") << Writer([](const QString& path, const QString&) { return privat::DateiANSI2UTF8(path); });
+        QTest::newRow("String2DateiAdd") << Writer([](const QString& path, const QString& text) { return privat::String2DateiAdd(path, text); });
+        QTest::newRow("Bytes2Datei") << Writer([](const QString& path, const QString& text) { return privat::Bytes2Datei(path, text.toUtf8()); });
+        // clang-format on
     }
     void writeFailingHalfWayKeepsOldFile() {
-        QFETCH(int, writer);
+        QFETCH(Writer, writer);
         TempBase base;
         const QByteArray old = QByteArray("01.01.2026=10:00=M\xE4rz alt\n").repeated(4);
         base.write("termine.txt", old);
@@ -78,17 +89,7 @@ private slots:
         {
             FileSizeLimit limit(rlim_t(old.size()) + 2); // every writer gets part of the way
             QVERIFY(limit.ok());
-            const QString lang(200, u'x');
-            if (writer == 0)
-                written = privat::String2Datei(path, lang, true);
-            else if (writer == 1)
-                written = privat::StringArray2Datei(path, 0, {lang, lang});
-            else if (writer == 2)
-                written = privat::DateiANSI2UTF8(path);
-            else if (writer == 3)
-                written = privat::String2DateiAdd(path, lang);
-            else
-                written = privat::Bytes2Datei(path, lang.toUtf8());
+            written = writer(path, QString(200, u'x'));
         }
         QVERIFY(!written);
         QCOMPARE(base.read("termine.txt"), old);
@@ -96,6 +97,7 @@ private slots:
     }
 
     void arrayWriterFromIndex_data() {
+        // clang-format off
         QTest::addColumn<qint64>("first");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QByteArray>("bytes");
@@ -103,6 +105,7 @@ private slots:
         QTest::newRow("from 0") << qint64(0) << QStringList{"a", "", "b"} << QByteArray("a\n\nb\n");
         QTest::newRow("from 2") << qint64(2) << QStringList{"a", "b", "c"} << QByteArray("c\n");
         QTest::newRow("first past end") << qint64(5) << QStringList{"a"} << QByteArray();
+        // clang-format on
     }
     void arrayWriterFromIndex() {
         QFETCH(qint64, first);
@@ -115,6 +118,7 @@ private slots:
     }
 
     void lineReader_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("empty line kept") << QByteArray("a\n\nb") << QStringList{"a", "", "b"};
@@ -129,6 +133,7 @@ private slots:
         QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE\xFC\0\r\0\n\0x\0", 10) << QStringList{"ü", "x"};
         QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF\0\xFC\0\n\0x", 8) << QStringList{"ü", "x"};
         QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0\xFC\0\0\0\n\0\0\0", 12) << QStringList{"ü"};
+        // clang-format on
     }
     void lineReader() {
         QFETCH(QByteArray, bytes);
@@ -170,6 +175,7 @@ private slots:
     }
 
     void countLinesBeforeEmpty_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("count");
         QTest::newRow("stops at empty") << QByteArray("a\nb\n\nc") << qint64(2);
@@ -178,6 +184,7 @@ private slots:
         QTest::newRow("first line empty") << QByteArray("\na") << qint64(0);
         QTest::newRow("blank line counts") << QByteArray("a\n \nb\n") << qint64(3);
         QTest::newRow("CR LF lines") << QByteArray("a\r\nb\r\n\r\nc") << qint64(2);
+        // clang-format on
     }
     void countLinesBeforeEmpty() {
         QFETCH(QByteArray, bytes);
@@ -197,6 +204,7 @@ private slots:
     }
 
     void readLineN_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("n");
         QTest::addColumn<QString>("line");
@@ -208,6 +216,7 @@ private slots:
         QTest::newRow("after empty") << QByteArray("x\n\nz\n") << qint64(3) << "z";
         QTest::newRow("BOM not in line 1") << QByteArray("\xEF\xBB\xBFx\n") << qint64(1) << "x";
         QTest::newRow("CR LF") << QByteArray("x\r\ny\r\n") << qint64(2) << "y";
+        // clang-format on
     }
     void readLineN() {
         QFETCH(QByteArray, bytes);
@@ -219,14 +228,13 @@ private slots:
     }
 
     void encodingTest_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("code");
         QTest::newRow("ascii is utf8") << QByteArray("plain text\n") << "utf8";
         QTest::newRow("empty is utf8") << QByteArray() << "utf8";
         QTest::newRow("utf8") << QByteArray("M\xC3\xBCller \xE2\x82\xAC") << "utf8";
-        QTest::newRow("utf8 with BOM") << QByteArray("\xEF\xBB\xBF"
-                                                     "abc")
-                                       << "utf8";
+        QTest::newRow("utf8 with BOM") << QByteArray("\xEF\xBB\xBF" "abc") << "utf8";
         QTest::newRow("utf16le with BOM") << QByteArray("\xFF\xFEM\0\xFC\0", 6) << "utf16";
         QTest::newRow("utf16be with BOM") << QByteArray("\xFE\xFF\0M\0\xFC", 6) << "utf16";
         QTest::newRow("utf32le with BOM") << QByteArray("\xFF\xFE\0\0M\0\0\0", 8) << "utf32";
@@ -239,6 +247,7 @@ private slots:
         QTest::newRow("truncated utf8") << QByteArray("ab\xC3") << "ansi";
         QTest::newRow("utf16 lone surrogate") << QByteArray("\xFF\xFE\x00\xD8", 4) << "ansi";
         QTest::newRow("undefined 1252 byte") << QByteArray("a\x81") << "ansi";
+        // clang-format on
     }
     void encodingTest() {
         QFETCH(QByteArray, bytes);
@@ -256,28 +265,22 @@ private slots:
     }
 
     void repair_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("ü") << QByteArray("abcd\xFC") << QByteArray("abcd\xC3\xBC");
         QTest::newRow("Müller") << QByteArray("M\xFCller") << QByteArray("M\xC3\xBCller");
         QTest::newRow("euro") << QByteArray("\x80") << QByteArray("\xE2\x82\xAC");
-        QTest::newRow("CR LF kept") << QByteArray("Stra\xDF"
-                                                  "e\r\nOrt\r\n")
-                                    << QByteArray("Stra\xC3\x9F"
-                                                  "e\r\nOrt\r\n");
+        QTest::newRow("CR LF kept") << QByteArray("Stra\xDF" "e\r\nOrt\r\n") << QByteArray("Stra\xC3\x9F" "e\r\nOrt\r\n");
         QTest::newRow("utf8 untouched") << QByteArray("M\xC3\xBCller\n") << QByteArray("M\xC3\xBCller\n");
-        QTest::newRow("utf8 with BOM untouched")
-            << QByteArray("\xEF\xBB\xBFM\n") << QByteArray("\xEF\xBB\xBFM\n");
+        QTest::newRow("utf8 with BOM untouched") << QByteArray("\xEF\xBB\xBFM\n") << QByteArray("\xEF\xBB\xBFM\n");
         // The byte-order mark goes, every character and line end stays.
-        QTest::newRow("utf16le") << QByteArray("\xFF\xFEM\0\xFC\0\r\0\n\0\xAC\x20\n\0", 14)
-                                 << QByteArray("M\xC3\xBC\r\n\xE2\x82\xAC\n");
-        QTest::newRow("utf16be") << QByteArray("\xFE\xFF\0M\0\xFC\0\n\xD8\x3D\xDE\x00", 12)
-                                 << QByteArray("M\xC3\xBC\n\xF0\x9F\x98\x80");
-        QTest::newRow("utf32le") << QByteArray("\xFF\xFE\0\0\xDF\0\0\0\r\0\0\0\n\0\0\0", 16)
-                                 << QByteArray("\xC3\x9F\r\n");
-        QTest::newRow("utf32be") << QByteArray("\0\0\xFE\xFF\0\0\0\xE4\0\0\0\n", 12)
-                                 << QByteArray("\xC3\xA4\n");
+        QTest::newRow("utf16le") << QByteArray("\xFF\xFEM\0\xFC\0\r\0\n\0\xAC\x20\n\0", 14) << QByteArray("M\xC3\xBC\r\n\xE2\x82\xAC\n");
+        QTest::newRow("utf16be") << QByteArray("\xFE\xFF\0M\0\xFC\0\n\xD8\x3D\xDE\x00", 12) << QByteArray("M\xC3\xBC\n\xF0\x9F\x98\x80");
+        QTest::newRow("utf32le") << QByteArray("\xFF\xFE\0\0\xDF\0\0\0\r\0\0\0\n\0\0\0", 16) << QByteArray("\xC3\x9F\r\n");
+        QTest::newRow("utf32be") << QByteArray("\0\0\xFE\xFF\0\0\0\xE4\0\0\0\n", 12) << QByteArray("\xC3\xA4\n");
         QTest::newRow("only a utf16 mark") << QByteArray("\xFF\xFE") << QByteArray();
+        // clang-format on
     }
     void repair() {
         QFETCH(QByteArray, before);
@@ -300,9 +303,11 @@ private slots:
 
     // The temporary name must fit too: 251 bytes plus ".kkt" is the longest name the file system takes.
     void savesNameAtFileSystemLimit_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::newRow("255 ASCII bytes") << QString(251, u'x') + ".kkt";
         QTest::newRow("255 bytes with umlauts") << QString(125, u'ü') + "x.kkt";
+        // clang-format on
     }
     void savesNameAtFileSystemLimit() {
         QFETCH(QString, name);

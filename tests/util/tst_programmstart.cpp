@@ -95,9 +95,11 @@ private slots:
     }
 
     void laterProgramStartsOnceTheFirstIsGone_data() {
+        // clang-format off
         QTest::addColumn<bool>("stirbt");
         QTest::newRow("first ended") << false;
         QTest::newRow("first killed") << true;
+        // clang-format on
     }
     void laterProgramStartsOnceTheFirstIsGone() {
         QFETCH(bool, stirbt);
