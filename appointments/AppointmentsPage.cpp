@@ -45,14 +45,16 @@ void entfernenUndZeigen(const QList<qsizetype>& weg) {
     if (speichernOderZuruecknehmen(vorher)) AlleTermineAnzeigen();
 }
 
-// Refills ListBox2 with the row texts of the given lines, in this order.
+// Refills ListBox2 with the row texts of the given lines, in this order, in one step: row by row,
+// 2,000 appointments take a good part of the start.
 void zeilenZeigen(const QList<qsizetype>& indizes) {
-    platform::ListBox* liste = Window1::instance()->ListBox2;
-    liste->setUpdatesEnabled(false);
-    liste->removeAllRows();
+    QList<QStringList> zeilen;
+    zeilen.reserve(indizes.size());
     for (qsizetype i : indizes)
-        liste->addRow(Zeilentext(Termine.at(i)));
-    liste->setUpdatesEnabled(true);
+        zeilen.append(QStringList{Zeilentext(Termine.at(i))});
+    platform::ListBox* liste = Window1::instance()->ListBox2;
+    liste->removeAllRows();
+    liste->addRows(zeilen);
 }
 } // namespace
 
