@@ -4,6 +4,7 @@
 #include "appointments/Terminkalender.h"
 #include "contacts/Kontakte.h"
 #include "notes/Karteikasten.h"
+#include "packages/Paketmanager.h"
 #include "platform/Anchor.h"
 #include "platform/Seams.h"
 #include "platform/Style.h"
@@ -35,6 +36,9 @@ void Window1::destroyInstance() {
 Window1::Window1(QWidget* parent) : QMainWindow(parent) {
     // First: the controls' openings (the package list) already ask for Window1::instance().
     registerInstance();
+    // dpkg takes about as long as building the controls: it runs meanwhile, and ListBox3's opening
+    // takes its output.
+    Paketmanager::Auflistung_starten();
     createFrame();
     createFileManagerPage();
     // Content and tool-bar controls of every page; both panels exist already.

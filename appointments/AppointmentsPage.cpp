@@ -31,6 +31,12 @@ bool speichernOderZuruecknehmen(const QStringList& vorher) {
     return false;
 }
 
+// Timer1 runs as long as the time-of-day reminder is armed, but looks at the time only when it can
+// matter (ErinnerungPruefenIn), so an idle program sleeps instead of waking ten times a second.
+void Timer1Stellen(QTimer* timer, const QString& ziel) {
+    timer->start(static_cast<int>(ErinnerungPruefenIn(ziel, seams::now().time())));
+}
+
 // Both delete commands: remove, write the whole file, show all appointments.
 void entfernenUndZeigen(const QList<qsizetype>& weg) {
     if (weg.isEmpty()) return; // nothing to delete: the file is not rewritten
@@ -39,14 +45,16 @@ void entfernenUndZeigen(const QList<qsizetype>& weg) {
     if (speichernOderZuruecknehmen(vorher)) AlleTermineAnzeigen();
 }
 
-// Refills ListBox2 with the row texts of the given lines, in this order.
+// Refills ListBox2 with the row texts of the given lines, in this order, in one step: row by row,
+// 2,000 appointments take a good part of the start.
 void zeilenZeigen(const QList<qsizetype>& indizes) {
-    platform::ListBox* liste = Window1::instance()->ListBox2;
-    liste->setUpdatesEnabled(false);
-    liste->removeAllRows();
+    QList<QStringList> zeilen;
+    zeilen.reserve(indizes.size());
     for (qsizetype i : indizes)
-        liste->addRow(Zeilentext(Termine.at(i)));
-    liste->setUpdatesEnabled(true);
+        zeilen.append(QStringList{Zeilentext(Termine.at(i))});
+    platform::ListBox* liste = Window1::instance()->ListBox2;
+    liste->removeAllRows();
+    liste->addRows(zeilen);
 }
 } // namespace
 
@@ -190,16 +198,17 @@ bool Window1::TextField4_KeyDown(const QString& key) {
 
 void Window1::Button8_Pressed() {
     Timer1->setSingleShot(false);
-    Timer1->start();
+    Timer1Stellen(Timer1, TextField4->text());
     ProgressWheel1->show();
 }
 
 void Window1::Timer1_Action() {
     // One reminder window at a time; while it is open the ticks wait.
-    if (ZeitpunktFenster::offen()) return;
-    if (!ErinnerungFaellig(TextField4->text(), seams::now().time())) return;
-    ProgressWheel1->hide();
-    ZeitpunktFenster::zeigen(this);
+    if (!ZeitpunktFenster::offen() && ErinnerungFaellig(TextField4->text(), seams::now().time())) {
+        ProgressWheel1->hide();
+        ZeitpunktFenster::zeigen(this);
+    }
+    if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
 }
 
 void Window1::SegmentedButton1_Pressed(int segment) {
@@ -255,5 +264,10 @@ void Window1::attachAppointmentsHandlers() {
     connect(Button6, &platform::PushButton::mouseExit, this, &Window1::Button6_MouseExit);
     connect(Button7, &QPushButton::clicked, this, &Window1::Button7_Pressed);
     connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
+    // A time typed while Timer1 runs is watched at once, whether or not "Start" was pressed.
+    connect(TextField4, &QLineEdit::textChanged, this, [this] {
+        if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
+    });
+    if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
     connect(Timer2, &QTimer::timeout, this, &Window1::Timer2_Action);
 }
