@@ -3,34 +3,10 @@
 #include "bench/BenchRegistry.h"
 #include "packages/Paketmanager.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Fixtures.h"
 
 #include <QtTest>
 #include <memory>
-
-namespace {
-
-QString listing(int packages) {
-    QString out = QStringLiteral(
-        "Desired=Unknown/Install/Remove/Purge/Hold\n"
-        "| Status=Not/Inst/Conf-files/Unpacked/halF-conf/Half-inst/trig-aWait/Trig-pend\n"
-        "|/ Err?=(none)/Reinst-required (Status,Err: uppercase=bad)\n"
-        "||/ Name                                      Version                        Architecture "
-        "Description\n"
-        "+++-=========================================-==============================-============-"
-        "=====================================================\n");
-    for (int i = 0; i < packages; ++i) {
-        const QString name = QStringLiteral("lib%1-example-package").arg(i);
-        const QString version = QStringLiteral("1.%1.%2-3+deb12u1").arg(i % 17).arg(i % 101);
-        out += QStringLiteral("ii  %1 %2 %3 %4\n")
-                   .arg(name, -41)
-                   .arg(version, -30)
-                   .arg(i % 3 ? QStringLiteral("amd64") : QStringLiteral("all"), -12)
-                   .arg(QStringLiteral("example library number %1 for benchmarking the list").arg(i));
-    }
-    return out;
-}
-
-} // namespace
 
 class BenchPackages : public QObject {
     Q_OBJECT
@@ -50,7 +26,7 @@ private slots:
     void init() {
         base = std::make_unique<testsupport::TempBase>();
         shell = std::make_unique<testsupport::FakeShell>();
-        shell->outputs[QStringLiteral("dpkg")] = listing(5000);
+        shell->outputs[QStringLiteral("dpkg")] = testsupport::dpkg::libraries(5000);
         messages = std::make_unique<testsupport::MessageRecorder>();
     }
     void cleanup() {
@@ -71,7 +47,7 @@ private slots:
     }
 
     void parse5000() {
-        const QString out = listing(5000);
+        const QString out = testsupport::dpkg::libraries(5000);
         QBENCHMARK {
             const Paketmanager::Listing l = Paketmanager::parseListing(out);
             QCOMPARE(l.pname.size(), 5000);
@@ -117,7 +93,7 @@ private slots:
     }
 
     void search5000() {
-        const Paketmanager::Listing l = Paketmanager::parseListing(listing(5000));
+        const Paketmanager::Listing l = Paketmanager::parseListing(testsupport::dpkg::libraries(5000));
         QBENCHMARK {
             const QList<qint64> hits = Paketmanager::Paketnamensuche(l.pname, QStringLiteral("42"));
             Q_UNUSED(hits);

@@ -4,30 +4,12 @@
 #include "bench/BenchRegistry.h"
 #include "bench/RealisticFolder.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Fixtures.h"
 
 #include <QtTest>
 #include <memory>
 
 using namespace testsupport;
-
-namespace {
-
-QString packageListing(int packages) {
-    QString out =
-        QStringLiteral("Desired=Unknown/Install/Remove/Purge/Hold\n"
-                       "| Status=Not/Inst/Conf-files/Unpacked/halF-conf/Half-inst/trig-aWait/Trig-pend\n"
-                       "|/ Err?=(none)/Reinst-required (Status,Err: uppercase=bad)\n"
-                       "||/ Name                      Version          Architecture Description\n"
-                       "+++-=========================-================-============-==============\n");
-    for (int i = 0; i < packages; ++i)
-        out += QStringLiteral("ii  %1 %2 amd64        package number %3 of the benchmark\n")
-                   .arg(QStringLiteral("paket%1").arg(i), -25)
-                   .arg(QStringLiteral("1.%1-1").arg(i % 50), -16)
-                   .arg(i);
-    return out;
-}
-
-} // namespace
 
 class BenchWindow : public QObject {
     Q_OBJECT
@@ -36,7 +18,7 @@ private slots:
         TempBase base;
         fillRealisticFolder(base.path());
         FakeShell shell;
-        shell.outputs.insert(QStringLiteral("dpkg"), packageListing(3000));
+        shell.outputs.insert(QStringLiteral("dpkg"), dpkg::numberedPackages(3000));
         MessageRecorder messages;
         {
             // The figure only means something if everything was really loaded.

@@ -540,9 +540,11 @@ private slots:
     }
 
     void typedTimeFiresInItsMinute_data() {
+        // clang-format off
         QTest::addColumn<bool>("start");
         QTest::newRow("with Start") << true;
         QTest::newRow("without Start") << false;
+        // clang-format on
     }
     void typedTimeFiresInItsMinute() {
         QFETCH(bool, start);

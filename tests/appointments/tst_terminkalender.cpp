@@ -254,6 +254,7 @@ private slots:
     // The reminder's next look: soon while due (the close box brings the window back), at the next
     // minute boundary while a complete time waits, never on its own while nothing can fire.
     void reminderNextLook_data() {
+        // clang-format off
         QTest::addColumn<QString>("target");
         QTest::addColumn<QTime>("now");
         QTest::addColumn<qint64>("ms");
@@ -266,6 +267,7 @@ private slots:
         QTest::newRow("a minute that never comes") << "99:99" << QTime(23, 59, 30) << qint64(30000);
         QTest::newRow("incomplete") << "14:3" << QTime(14, 30, 45) << nie;
         QTest::newRow("empty mask") << ":" << QTime(14, 30, 45) << nie;
+        // clang-format on
     }
     void reminderNextLook() {
         QFETCH(QString, target);

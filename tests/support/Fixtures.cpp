@@ -1,6 +1,7 @@
 #include "tests/support/Fixtures.h"
 
 #include <QCoreApplication>
+#include <initializer_list>
 
 namespace testsupport {
 
@@ -10,12 +11,55 @@ void initMain() {
 
 namespace dpkg {
 
-QString englishHeader() {
+namespace {
+// dpkg sizes the name, version and description columns to the terminal; the architecture is 12 wide.
+struct Columns {
+    int name, version, description;
+};
+constexpr Columns kSmall{14, 12, 33};
+
+struct Package {
+    QString name, version, architecture, description;
+};
+
+QString header(Columns c) {
     return QStringLiteral("Desired=Unknown/Install/Remove/Purge/Hold\n"
                           "| Status=Not/Inst/Conf-files/Unpacked/halF-conf/Half-inst/trig-aWait/Trig-pend\n"
-                          "|/ Err?=(none)/Reinst-required (Status,Err: uppercase=bad)\n"
-                          "||/ Name           Version      Architecture Description\n"
-                          "+++-==============-============-============-=================================\n");
+                          "|/ Err?=(none)/Reinst-required (Status,Err: uppercase=bad)\n") +
+           QStringLiteral("||/ %1 %2 Architecture Description\n")
+               .arg(QStringLiteral("Name"), -c.name)
+               .arg(QStringLiteral("Version"), -c.version) +
+           QStringLiteral("+++-%1-%2-%3-%4\n")
+               .arg(QString(c.name, u'='), QString(c.version, u'='), QString(12, u'='),
+                    QString(c.description, u'='));
+}
+
+QString line(Columns c, const Package& p) {
+    return QStringLiteral("ii  %1 %2 %3 %4")
+        .arg(p.name, -c.name)
+        .arg(p.version, -c.version)
+        .arg(p.architecture, -12)
+        .arg(p.description);
+}
+
+QString listing(Columns c, std::initializer_list<Package> packages) {
+    QString out = header(c);
+    for (const Package& p : packages)
+        out += line(c, p) + u'\n';
+    return out;
+}
+
+// The listing of count packages, the i-th made by package(i).
+QString generated(Columns c, int count, Package (*package)(int i)) {
+    QString out = header(c);
+    for (int i = 0; i < count; ++i)
+        out += line(c, package(i)) + u'\n';
+    return out;
+}
+} // namespace
+
+QString englishHeader() {
+    return header(kSmall);
 }
 
 QString germanHeader() {
@@ -27,27 +71,46 @@ QString germanHeader() {
                           "+++-==============-============-============-=================================\n");
 }
 
+// clang-format off
 QString adduser() {
-    return QStringLiteral("ii  adduser        3.134        all          add and remove users and groups");
+    return line(kSmall, {"adduser", "3.134", "all", "add and remove users and groups"});
 }
+
 QString bash() {
-    return QStringLiteral("ii  bash           5.2.15-2+b2  amd64        GNU Bourne Again SHell");
+    return line(kSmall, {"bash", "5.2.15-2+b2", "amd64", "GNU Bourne Again SHell"});
 }
 
 QString fewPackages() {
-    return englishHeader() + adduser() + u'\n' + bash() + u'\n' +
-           QStringLiteral("ii  libc-bin       2.36-9       amd64        GNU C Library: Binaries\n"
-                          "ii  libc6:amd64    2.36-9       amd64        GNU C Library: Shared libraries\n"
-                          "ii  zlib1g:amd64   1:1.2.13     amd64        compression library - runtime\n");
+    return listing(kSmall, {{"adduser", "3.134", "all", "add and remove users and groups"},
+                            {"bash", "5.2.15-2+b2", "amd64", "GNU Bourne Again SHell"},
+                            {"libc-bin", "2.36-9", "amd64", "GNU C Library: Binaries"},
+                            {"libc6:amd64", "2.36-9", "amd64", "GNU C Library: Shared libraries"},
+                            {"zlib1g:amd64", "1:1.2.13", "amd64", "compression library - runtime"}});
 }
 
 QString shells() {
-    return englishHeader() + bash() + u'\n' +
-           QStringLiteral(
-               "ii  fish           3.6.0-3      amd64        friendly interactive shell\n"
-               "ii  mawk           1.3.4        amd64        pattern scanning and text processing\n"
-               "ii  shellcheck     0.9.0-1      amd64        lint tool for shell scripts\n"
-               "ii  zsh            5.9-4        amd64        shell with lots of features\n");
+    return listing(kSmall, {{"bash", "5.2.15-2+b2", "amd64", "GNU Bourne Again SHell"},
+                            {"fish", "3.6.0-3", "amd64", "friendly interactive shell"},
+                            {"mawk", "1.3.4", "amd64", "pattern scanning and text processing"},
+                            {"shellcheck", "0.9.0-1", "amd64", "lint tool for shell scripts"},
+                            {"zsh", "5.9-4", "amd64", "shell with lots of features"}});
+}
+// clang-format on
+
+QString libraries(int count) {
+    return generated({41, 30, 53}, count, [](int i) -> Package {
+        return {QStringLiteral("lib%1-example-package").arg(i),
+                QStringLiteral("1.%1.%2-3+deb12u1").arg(i % 17).arg(i % 101),
+                i % 3 ? QStringLiteral("amd64") : QStringLiteral("all"),
+                QStringLiteral("example library number %1 for benchmarking the list").arg(i)};
+    });
+}
+
+QString numberedPackages(int count) {
+    return generated({25, 16, 14}, count, [](int i) -> Package {
+        return {QStringLiteral("paket%1").arg(i), QStringLiteral("1.%1-1").arg(i % 50),
+                QStringLiteral("amd64"), QStringLiteral("package number %1 of the benchmark").arg(i)};
+    });
 }
 
 } // namespace dpkg

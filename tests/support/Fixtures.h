@@ -1,7 +1,7 @@
 #pragma once
-// What several tests share that is neither a fake nor the window fixture.
+// What several tests and benchmarks share that is neither a fake nor the window fixture.
 //   static void initMain() { testsupport::initMain(); }   in every test class that builds widgets
-//   dpkg::fewPackages(), dpkg::shells()                    what a fake "dpkg" answers
+//   dpkg::fewPackages(), dpkg::shells(), ...               what a fake "dpkg" answers
 
 #include <QString>
 
@@ -11,13 +11,14 @@ namespace testsupport {
 // a web view created later can then share GL contexts.
 void initMain();
 
-// Listings as `dpkg --list` writes them.
+// Listings as `dpkg --list` writes them: a header whose rules are as wide as the columns, then a line
+// per package.
 namespace dpkg {
-// The five lines above the first package.
+// The five lines above the first package of the small listings below.
 [[nodiscard]] QString englishHeader();
 // The German header wraps the status legend onto a sixth line.
 [[nodiscard]] QString germanHeader();
-// One package line each, as dpkg lines them up, without the line end.
+// One package line each, lined up under englishHeader(), without the line end.
 [[nodiscard]] QString adduser();
 [[nodiscard]] QString bash();
 // A small system: adduser, bash, libc-bin, libc6:amd64, zlib1g:amd64.
@@ -25,6 +26,10 @@ namespace dpkg {
 // Shells: "sh" and "shell" stand in names and in other packages' descriptions, "interactive" only in
 // a description.
 [[nodiscard]] QString shells();
+// A large system of long-named libraries with long versions, for the package page at scale.
+[[nodiscard]] QString libraries(int count);
+// A large system of short-named packages, for building the window at start.
+[[nodiscard]] QString numberedPackages(int count);
 } // namespace dpkg
 
 } // namespace testsupport

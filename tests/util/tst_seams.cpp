@@ -12,11 +12,13 @@ private slots:
     void realRunnerPassesArgumentsLiterally() {
         // A path full of shell syntax must reach the program as one untouched argument.
         const QString hostile = QStringLiteral("a b$(x)`y`\\z;*");
-        const seams::Result r = seams::shell().run({QStringLiteral("printf"), {QStringLiteral("%s"), hostile}});
+        const seams::Result r =
+            seams::shell().run({QStringLiteral("printf"), {QStringLiteral("%s"), hostile}});
         QCOMPARE(r.output, hostile);
     }
     void realRunnerMergesOrSeparatesErrorOutput() {
-        seams::Command c{QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo out; echo err >&2")}};
+        seams::Command c{QStringLiteral("sh"),
+                         {QStringLiteral("-c"), QStringLiteral("echo out; echo err >&2")}};
         QCOMPARE(seams::shell().run(c).output, QStringLiteral("out\nerr\n"));
         c.mergeErrorOutput = false;
         QCOMPARE(seams::shell().run(c).output, QStringLiteral("out\n"));
@@ -37,6 +39,7 @@ private slots:
     // A job started ahead hands over everything the command printed, however much and however long
     // ago, and only standard output when asked so.
     void realJobHandsOverItsOutput_data() {
+        // clang-format off
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("askWhenEnded");
         QTest::addColumn<QString>("expected");
@@ -44,6 +47,7 @@ private slots:
         QTest::newRow("asked while running") << "sleep 0.1; echo out; echo err >&2" << false << "out\n";
         QTest::newRow("asked after the end") << "echo out; echo err >&2" << true << "out\n";
         QTest::newRow("more than a pipe holds") << "printf '%200000s\\n' '' | tr ' ' x" << false << big;
+        // clang-format on
     }
     void realJobHandsOverItsOutput() {
         QFETCH(QString, script);
