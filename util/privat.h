@@ -58,7 +58,8 @@ void Datei2StringArray(const QString& path, QStringList& lines);
 /// Replaces the file atomically with lines[first..] each followed by LF; false when nothing was written.
 [[nodiscard]] bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines);
 /// Replaces the file atomically with bytes; false (old file untouched) when they were not all written.
-[[nodiscard]] bool Bytes2Datei(const QString& path, const QByteArray& bytes);
+/// inPlaceFallback: in a folder that can't be written, a writable file is overwritten in place instead.
+[[nodiscard]] bool Bytes2Datei(const QString& path, const QByteArray& bytes, bool inPlaceFallback = false);
 /// The file's raw bytes; empty when nothing is at path.
 [[nodiscard]] QByteArray BinDatei2String(const QString& path);
 /// Encoding code of the file: "utf8", "utf16", "utf32", "ansi", "ascii", "?" or "" when nothing is there.

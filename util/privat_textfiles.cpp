@@ -236,12 +236,13 @@ bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lin
     return Bytes2Datei(path, bytes);
 }
 
-bool Bytes2Datei(const QString& path, const QByteArray& bytes) {
+bool Bytes2Datei(const QString& path, const QByteArray& bytes, bool inPlaceFallback) {
     if (path.trimmed().isEmpty()) return false;
     // Written beside the file and renamed over it: a failed write leaves the old file whole.
     // Unbuffered, because a buffered QSaveFile takes a short write (disk full) for success and would
     // rename the cut-off file over the user's data; unbuffered, write() tells the truth.
     QSaveFile f(path);
+    f.setDirectWriteFallback(inPlaceFallback);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qCWarning(lcPrivat) << "cannot write" << path << f.errorString();
         return false;
