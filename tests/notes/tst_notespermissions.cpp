@@ -38,6 +38,18 @@ private:
                QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung.");
     }
 
+    // Alpha, read-only, gets an edit; the click on Beta stops with the message, the edit kept.
+    void editReadOnlyAlphaAndTryToLeave() {
+        setMode("Karteikasten/Privat/Alpha.kkt", readOnly());
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" neu");
+        clickEntry("Beta");
+        QCOMPARE(fx->messages.texts, QStringList{cannotSave()});
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha neu")); // still there to be copied out
+    }
+
 private slots:
     void initTestCase() {
         if (geteuid() == 0) QSKIP("root ignores file permissions; ctest starts this test as an ordinary user");
@@ -73,14 +85,7 @@ private slots:
     }
 
     void editedReadOnlyNoteLeftTwice() {
-        setMode("Karteikasten/Privat/Alpha.kkt", readOnly());
-        open();
-        choose("Privat");
-        clickEntry("Alpha");
-        type(" neu");
-        clickEntry("Beta");
-        QCOMPARE(fx->messages.texts, QStringList{cannotSave()});
-        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha neu")); // still there to be copied out
+        editReadOnlyAlphaAndTryToLeave();
         clickEntry("Beta");
         QCOMPARE(fx->messages.texts.size(), 1);
         QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
@@ -97,13 +102,7 @@ private slots:
     }
     void openNoteDeletedOrMovedAfterAFailedSave() {
         QFETCH(bool, move);
-        setMode("Karteikasten/Privat/Alpha.kkt", readOnly());
-        open();
-        choose("Privat");
-        clickEntry("Alpha");
-        type(" neu");
-        clickEntry("Beta");
-        QCOMPARE(fx->messages.texts.size(), 1);
+        editReadOnlyAlphaAndTryToLeave();
         const auto moveToArbeit = [this] {
             answer<EintragVerschieben>([](EintragVerschieben* d) {
                 d->PopupMenu1->setSelectedRow(0);
