@@ -128,7 +128,8 @@ void Window1::attachNotesHandlers() {
 
 bool Window1::saveFirst(const QString& command) {
     if (Karteikasten::meldetGerade) return false;
-    const Karteikasten::VorabSicherung v = Karteikasten::VorBefehlSichern(command, Karteikasten::Editortext());
+    const Karteikasten::VorabSicherung v =
+        Karteikasten::VorBefehlSichern(command, Karteikasten::Editortext());
     switch (v.was) {
     case Karteikasten::Vorab::Weiter:
         return true;
@@ -221,10 +222,13 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
             privat::VerzeichnisUmbenennen(alterPfad, neuerPfad);
     } else if (item == kLoeschen) {
         if (!Karteikasten::LoeschbareKategorie(kategorie)) return false;
+        // The shown note goes with its category, and its edit with it when that can't be saved; saved
+        // when it can, in case the folder outlives rm.
         if (Karteikasten::gezeigt.aktiv && Karteikasten::gezeigt.kategorie == kategorie)
-            emptyEditor(); // the shown note goes with its category, its edit too
+            (void)Karteikasten::Sichern(Karteikasten::Editortext());
         else if (!saveFirst(QStringLiteral("kategorie loeschen:") + kategorie))
             return false;
+        Karteikasten::Vergessen(); // while rm runs, no focus loss may write into the folder
         InputBlocker blocker;
         privat::sVerzeichnisLoeschen(Karteikasten::KategoriePfad(kategorie));
         // Input that arrived meanwhile waited in the queue; let it arrive now, into the blocker.
@@ -321,17 +325,15 @@ bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
         ListBox1->setCellText(row, 0, neu);
         if (gezeigt) Karteikasten::gezeigt.eintrag = neu; // the editor's note now lives under the new name
     } else if (item == kLoeschen) {
-        // The shown note itself is let go unsaved: the user is deleting it. Any other is saved first.
-        if (gezeigt)
-            emptyEditor();
-        else if (!releaseEditor(befehl))
-            return false;
-        ListBox1->setFocus();
+        // The shown note itself is not saved: the user is deleting it, its edit too. Any other is.
+        if (!gezeigt && !releaseEditor(befehl)) return false;
         if (!privat::DateiLoeschen(pfad) && privat::vdTest(pfad) != QLatin1String("n")) {
             seams::message(QStringLiteral("Der Eintrag \"") + eintrag +
                            QString::fromUtf8("\" konnte nicht gelöscht werden."));
             return false;
         }
+        if (gezeigt) emptyEditor(); // before the focus moves: no save may bring the file back
+        ListBox1->setFocus();
         ListBox1->removeRow(row);
         ListBox1->setSelectedRow(-1);
     } else if (item == kVerschieben) {

@@ -160,7 +160,8 @@ private:
         case MoveEntry:
             return QFile::exists(fx->base.file("Karteikasten/Arbeit/Beta.kkt"));
         case RenameCategory:
-            return called({"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")});
+            return called(
+                {"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")});
         case Search:
             return !Karteikasten::Pos.isEmpty();
         case Print:
@@ -333,7 +334,7 @@ private slots:
         QVERIFY(fx->messages.texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig")); // not replaced by Beta
         QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat")));   // nothing written anywhere
-        QCOMPARE(w->ListBox1->selectedText(), QString("Alpha")); // the row of the note it keeps
+        QCOMPARE(w->ListBox1->selectedText(), QString("Alpha"));         // the row of the note it keeps
         // Another command tells again; the same one again opens Gamma without the edit.
         clickEntry("Gamma");
         QCOMPARE(fx->messages.texts.size(), 2);

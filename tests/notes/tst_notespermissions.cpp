@@ -52,7 +52,8 @@ private:
 
 private slots:
     void initTestCase() {
-        if (geteuid() == 0) QSKIP("root ignores file permissions; ctest starts this test as an ordinary user");
+        if (geteuid() == 0)
+            QSKIP("root ignores file permissions; ctest starts this test as an ordinary user");
     }
     void init() {
         fx = std::make_unique<WindowFixture>();
@@ -148,6 +149,23 @@ private slots:
         QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
     }
 
+    // A delete the file system refuses leaves the shown note, its row and its text where they were.
+    void refusedDeleteOfTheOpenNoteKeepsIt() {
+        setMode("Karteikasten/Privat", QFile::ReadOwner | QFile::ExeOwner);
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" neu");
+        entryMenu("Alpha", QString::fromUtf8("Löschen"));
+        QCOMPARE(fx->messages.texts,
+                 QStringList{QString::fromUtf8("Der Eintrag \"Alpha\" konnte nicht gelöscht werden.")});
+        QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha neu"));
+        QCOMPARE(Karteikasten::GezeigterPfad(), alpha());
+        clickEntry("Beta");
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha neu"));
+    }
+
     // A note that can't be read is told when it opens and never written over.
     void unreadableNoteReportedAndNeverWritten() {
         setMode("Karteikasten/Privat/Alpha.kkt", QFile::WriteOwner);
@@ -165,7 +183,8 @@ private slots:
         clickEntry("Beta");
         QCOMPARE(fx->messages.texts.size(), 3);
         QCOMPARE(fx->messages.texts.last(),
-                 cannotRead + QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung."));
+                 cannotRead +
+                     QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung."));
         QCOMPARE(w->TextArea1->toPlainText(), QString("eigener Text"));
         clickEntry("Beta");
         QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
