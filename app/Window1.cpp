@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 
 using namespace platform;
 
@@ -148,18 +149,26 @@ void Window1::switchPage(int k) {
 // The menu takes no focus from the editor, so no focus loss saved the open note: save it here. When
 // that fails the user has just been told, and the program stays open with the text in the editor.
 bool Window1::DateiBeenden_Action() {
-    if (saveShownNote()) App::instance()->quit(0);
+    if (saveFirst(QStringLiteral("beenden"))) App::instance()->quit(0);
     return true;
 }
 
 bool Window1::DateiRunterfahren_Action() {
-    if (saveShownNote()) privat::Shutdown();
+    if (saveFirst(QStringLiteral("herunterfahren"))) privat::Shutdown();
     return true;
 }
 
 bool Window1::DateiNeustarten_Action() {
-    if (saveShownNote()) privat::Reboot();
+    if (saveFirst(QStringLiteral("neustarten"))) privat::Reboot();
     return true;
+}
+
+void Window1::closeEvent(QCloseEvent* e) {
+    if (!saveFirst(QStringLiteral("schliessen"))) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 bool Window1::DateiDateimanager_Action() {
