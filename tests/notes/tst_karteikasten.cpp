@@ -13,26 +13,25 @@ using namespace testsupport;
 using Namenspruefung::Art;
 using Namenspruefung::Befund;
 
+Q_DECLARE_METATYPE(Namenspruefung::Art)
+Q_DECLARE_METATYPE(Namenspruefung::Befund)
+
 class TestKarteikasten : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { Karteikasten::reset(); }
 
     void anzeigenameRemovesFirstKkt_data() {
+        // clang-format off
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Einkauf.kkt"
-                               << "Einkauf";
-        QTest::newRow("double") << "a.kkt.kkt"
-                                << "a.kkt";
-        QTest::newRow("inside") << "x.kkt.bak"
-                                << "x.bak";
-        QTest::newRow("only kkt") << ".kkt"
-                                  << "";
-        QTest::newRow("no kkt") << "Bild.png"
-                                << "Bild.png";
-        QTest::newRow("case matters") << "a.KKT"
-                                      << "a.KKT";
+        QTest::newRow("plain") << "Einkauf.kkt" << "Einkauf";
+        QTest::newRow("double") << "a.kkt.kkt" << "a.kkt";
+        QTest::newRow("inside") << "x.kkt.bak" << "x.bak";
+        QTest::newRow("only kkt") << ".kkt" << "";
+        QTest::newRow("no kkt") << "Bild.png" << "Bild.png";
+        QTest::newRow("case matters") << "a.KKT" << "a.KKT";
+        // clang-format on
     }
     void anzeigenameRemovesFirstKkt() {
         QFETCH(QString, datei);
@@ -90,38 +89,27 @@ private slots:
     }
 
     void notizTextShowsEveryEncoding_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("utf8") << QByteArray("M\xc3\xbcller \xe2\x82\xac") << QString::fromUtf8("Müller €");
         QTest::newRow("utf8 bom") << QByteArray("\xef\xbb\xbfM\xc3\xbc") << QString::fromUtf8("Mü");
         QTest::newRow("cp1252") << QByteArray("M\xfcller \x80") << QString::fromUtf8("Müller €");
-        QTest::newRow("cp1252 even length")
-            << QByteArray("\x4d\xfc\x6c\x6c\x65\x72") << QString::fromUtf8("Müller");
+        QTest::newRow("cp1252 even length") << QByteArray("\x4d\xfc\x6c\x6c\x65\x72") << QString::fromUtf8("Müller");
         QTest::newRow("cp1252 undefined byte") << QByteArray("a\x81") << QString("a") + QChar(0x81);
         // A UTF-8 note with one Windows-1252 byte pasted in: both kinds of umlaut stay umlauts.
-        QTest::newRow("utf8 with a stray byte") << QByteArray("Gr\xc3\xbc\xc3\x9f"
-                                                              "e \xe2\x82\xac, M\xfcller")
-                                                << QString::fromUtf8("Grüße €, Müller");
-        QTest::newRow("cut-off sequence") << QByteArray("a\xe2\x82"
-                                                        "b \xc3\xa4")
-                                          << QString::fromUtf8("aâ‚b ä");
-        QTest::newRow("encoded surrogate")
-            << QByteArray("\xed\xa0\x80 \xc3\xa4") << QString::fromUtf8("í\u00a0€ ä");
-        QTest::newRow("overlong and beyond unicode")
-            << QByteArray("\xc0\xaf \xf4\x90\x80\x80 \xf0\x9f\x98\x80")
-            << QString::fromUtf8("À¯ ô\u0090€€ 😀");
-        QTest::newRow("mark after a stray byte is text")
-            << QByteArray("\xfc\xef\xbb\xbf") << QString::fromUtf8("ü\ufeff");
-        QTest::newRow("utf16le") << QByteArray("\xff\xfeH\0\xe4\0\r\0\n\0\x3d\xd8\x00\xde", 14)
-                                 << QString::fromUtf8("Hä\r\n😀");
-        QTest::newRow("utf16be") << QByteArray("\xfe\xff\0H\0\xe4\0\r\0\n", 10)
-                                 << QString::fromUtf8("Hä\r\n");
-        QTest::newRow("utf32le") << QByteArray("\xff\xfe\0\0H\0\0\0\xe4\0\0\0", 12)
-                                 << QString::fromUtf8("Hä");
-        QTest::newRow("utf32be") << QByteArray("\0\0\xfe\xff\0\0\0H\0\0\0\xe4", 12)
-                                 << QString::fromUtf8("Hä");
+        QTest::newRow("utf8 with a stray byte") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac, M\xfcller") << QString::fromUtf8("Grüße €, Müller");
+        QTest::newRow("cut-off sequence") << QByteArray("a\xe2\x82" "b \xc3\xa4") << QString::fromUtf8("aâ‚b ä");
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80 \xc3\xa4") << QString::fromUtf8("í\u00a0€ ä");
+        QTest::newRow("overlong and beyond unicode") << QByteArray("\xc0\xaf \xf4\x90\x80\x80 \xf0\x9f\x98\x80") << QString::fromUtf8("À¯ ô\u0090€€ 😀");
+        QTest::newRow("mark after a stray byte is text") << QByteArray("\xfc\xef\xbb\xbf") << QString::fromUtf8("ü\ufeff");
+        QTest::newRow("utf16le") << QByteArray("\xff\xfeH\0\xe4\0\r\0\n\0\x3d\xd8\x00\xde", 14) << QString::fromUtf8("Hä\r\n😀");
+        QTest::newRow("utf16be") << QByteArray("\xfe\xff\0H\0\xe4\0\r\0\n", 10) << QString::fromUtf8("Hä\r\n");
+        QTest::newRow("utf32le") << QByteArray("\xff\xfe\0\0H\0\0\0\xe4\0\0\0", 12) << QString::fromUtf8("Hä");
+        QTest::newRow("utf32be") << QByteArray("\0\0\xfe\xff\0\0\0H\0\0\0\xe4", 12) << QString::fromUtf8("Hä");
         QTest::newRow("utf16 mark, odd length") << QByteArray("\xff\xfeH") << QString::fromUtf8("ÿþH");
+        // clang-format on
     }
     void notizTextShowsEveryEncoding() {
         QFETCH(QByteArray, bytes);
@@ -130,46 +118,30 @@ private slots:
     }
 
     void speicherbytes_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("geladen");
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QByteArray>("erwartet");
         // The editor shows CR LF as LF and a non-breaking space as a blank: an unchanged note is
         // written back byte for byte.
-        QTest::newRow("unchanged crlf+nbsp") << QByteArray("a\r\nb\xc2\xa0"
-                                                           "c")
-                                             << QString("a\nb c")
-                                             << QByteArray("a\r\nb\xc2\xa0"
-                                                           "c");
-        QTest::newRow("unchanged cp1252")
-            << QByteArray("M\xfcller") << QString::fromUtf8("Müller") << QByteArray("M\xfcller");
+        QTest::newRow("unchanged crlf+nbsp") << QByteArray("a\r\nb\xc2\xa0" "c") << QString("a\nb c") << QByteArray("a\r\nb\xc2\xa0" "c");
+        QTest::newRow("unchanged cp1252") << QByteArray("M\xfcller") << QString::fromUtf8("Müller") << QByteArray("M\xfcller");
         QTest::newRow("edited lf") << QByteArray("a\nb") << QString("a\nbc") << QByteArray("a\nbc");
-        QTest::newRow("edited crlf keeps crlf")
-            << QByteArray("a\r\nb") << QString("a\nb\nc") << QByteArray("a\r\nb\r\nc");
-        QTest::newRow("edited cp1252 becomes utf8")
-            << QByteArray("M\xfcller") << QString::fromUtf8("Müllers") << QByteArray("M\xc3\xbcllers");
-        QTest::newRow("edited cr keeps cr")
-            << QByteArray("a\rb") << QString("a\nb\nc") << QByteArray("a\rb\rc");
+        QTest::newRow("edited crlf keeps crlf") << QByteArray("a\r\nb") << QString("a\nb\nc") << QByteArray("a\r\nb\r\nc");
+        QTest::newRow("edited cp1252 becomes utf8") << QByteArray("M\xfcller") << QString::fromUtf8("Müllers") << QByteArray("M\xc3\xbcllers");
+        QTest::newRow("edited cr keeps cr") << QByteArray("a\rb") << QString("a\nb\nc") << QByteArray("a\rb\rc");
         QTest::newRow("unchanged cr") << QByteArray("a\rb\r") << QString("a\nb\n") << QByteArray("a\rb\r");
-        QTest::newRow("mixed line ends take the first, crlf")
-            << QByteArray("a\r\nb\nc") << QString("a\nb\nc\n") << QByteArray("a\r\nb\r\nc\r\n");
-        QTest::newRow("mixed line ends take the first, lf")
-            << QByteArray("a\nb\r\nc\rd") << QString("a\nb\nc\nd!") << QByteArray("a\nb\nc\nd!");
-        QTest::newRow("mixed line ends take the first, cr")
-            << QByteArray("a\rb\r\nc") << QString("a\nb\nc!") << QByteArray("a\rb\rc!");
-        QTest::newRow("pasted crlf into a cr note")
-            << QByteArray("a\rb") << QString("a\r\nb\nc") << QByteArray("a\rb\rc");
-        QTest::newRow("edited utf16le becomes utf8, keeps crlf")
-            << QByteArray("\xff\xfe\xe4\0\r\0\n\0b\0", 10) << QString::fromUtf8("ä\nb!")
-            << QByteArray("\xc3\xa4\r\nb!");
-        QTest::newRow("unchanged utf16be") << QByteArray("\xfe\xff\0\xe4\0\r", 6) << QString::fromUtf8("ä\n")
-                                           << QByteArray("\xfe\xff\0\xe4\0\r", 6);
-        QTest::newRow("edited utf32be becomes utf8")
-            << QByteArray("\0\0\xfe\xff\0\0\0\xe4", 8) << QString::fromUtf8("äx") << QByteArray("\xc3\xa4x");
-        QTest::newRow("unchanged utf8 with a stray byte")
-            << QByteArray("\xc3\xa4\xe4") << QString::fromUtf8("ää") << QByteArray("\xc3\xa4\xe4");
-        QTest::newRow("edited utf8 with a stray byte")
-            << QByteArray("\xc3\xa4\xe4") << QString::fromUtf8("ää!") << QByteArray("\xc3\xa4\xc3\xa4!");
+        QTest::newRow("mixed line ends take the first, crlf") << QByteArray("a\r\nb\nc") << QString("a\nb\nc\n") << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("mixed line ends take the first, lf") << QByteArray("a\nb\r\nc\rd") << QString("a\nb\nc\nd!") << QByteArray("a\nb\nc\nd!");
+        QTest::newRow("mixed line ends take the first, cr") << QByteArray("a\rb\r\nc") << QString("a\nb\nc!") << QByteArray("a\rb\rc!");
+        QTest::newRow("pasted crlf into a cr note") << QByteArray("a\rb") << QString("a\r\nb\nc") << QByteArray("a\rb\rc");
+        QTest::newRow("edited utf16le becomes utf8, keeps crlf") << QByteArray("\xff\xfe\xe4\0\r\0\n\0b\0", 10) << QString::fromUtf8("ä\nb!") << QByteArray("\xc3\xa4\r\nb!");
+        QTest::newRow("unchanged utf16be") << QByteArray("\xfe\xff\0\xe4\0\r", 6) << QString::fromUtf8("ä\n") << QByteArray("\xfe\xff\0\xe4\0\r", 6);
+        QTest::newRow("edited utf32be becomes utf8") << QByteArray("\0\0\xfe\xff\0\0\0\xe4", 8) << QString::fromUtf8("äx") << QByteArray("\xc3\xa4x");
+        QTest::newRow("unchanged utf8 with a stray byte") << QByteArray("\xc3\xa4\xe4") << QString::fromUtf8("ää") << QByteArray("\xc3\xa4\xe4");
+        QTest::newRow("edited utf8 with a stray byte") << QByteArray("\xc3\xa4\xe4") << QString::fromUtf8("ää!") << QByteArray("\xc3\xa4\xc3\xa4!");
         QTest::newRow("new empty note") << QByteArray() << QString("x\n") << QByteArray("x\n");
+        // clang-format on
     }
     void speicherbytes() {
         QFETCH(QByteArray, geladen);
@@ -221,6 +193,7 @@ private slots:
 
     // Steps "command:text" against a note whose folder has gone; H = stopped, A = edit given up.
     void vorBefehlSichernStopsOnceThenGivesUp_data() {
+        // clang-format off
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("answers");
         QTest::newRow("same command twice") << QStringList{"x:neu", "x:neu"} << "HA";
@@ -228,6 +201,7 @@ private slots:
         QTest::newRow("typing in between") << QStringList{"x:neu", "x:neu!", "x:neu!"} << "HHA";
         QTest::newRow("given up once, not for good") << QStringList{"x:neu", "x:neu", "x:neu"} << "HAH";
         QTest::newRow("unchanged never stops") << QStringList{"x:alt", "x:neu", "y:alt"} << "WHW";
+        // clang-format on
     }
     void vorBefehlSichernStopsOnceThenGivesUp() {
         QFETCH(QStringList, steps);
@@ -284,25 +258,19 @@ private slots:
     }
 
     void trefferFindsOverlappingHits_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("begriff");
         QTest::addColumn<QList<qint64>>("treffer");
-        QTest::newRow("overlapping") << "aaaa"
-                                     << "aa" << QList<qint64>{0, 1, 2};
-        QTest::newRow("spread") << "ab ab ab"
-                                << "ab" << QList<qint64>{0, 3, 6};
-        QTest::newRow("none") << "abc"
-                              << "x" << QList<qint64>{};
-        QTest::newRow("case-sensitive") << "Aa aA"
-                                        << "aa" << QList<qint64>{};
-        QTest::newRow("empty term") << "abc"
-                                    << "" << QList<qint64>{};
-        QTest::newRow("empty note") << ""
-                                    << "a" << QList<qint64>{};
-        QTest::newRow("umlaut") << QString::fromUtf8("Müll müll") << QString::fromUtf8("ül")
-                                << QList<qint64>{1, 6};
-        QTest::newRow("term longer than note") << "ab"
-                                               << "abc" << QList<qint64>{};
+        QTest::newRow("overlapping") << "aaaa" << "aa" << QList<qint64>{0, 1, 2};
+        QTest::newRow("spread") << "ab ab ab" << "ab" << QList<qint64>{0, 3, 6};
+        QTest::newRow("none") << "abc" << "x" << QList<qint64>{};
+        QTest::newRow("case-sensitive") << "Aa aA" << "aa" << QList<qint64>{};
+        QTest::newRow("empty term") << "abc" << "" << QList<qint64>{};
+        QTest::newRow("empty note") << "" << "a" << QList<qint64>{};
+        QTest::newRow("umlaut") << QString::fromUtf8("Müll müll") << QString::fromUtf8("ül") << QList<qint64>{1, 6};
+        QTest::newRow("term longer than note") << "ab" << "abc" << QList<qint64>{};
+        // clang-format on
     }
     void trefferFindsOverlappingHits() {
         QFETCH(QString, text);
@@ -312,6 +280,7 @@ private slots:
     }
 
     void loeschbareKategorie_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("loeschbar");
         QTest::newRow("empty") << "" << false;
@@ -320,6 +289,7 @@ private slots:
         QTest::newRow("slash") << "a/b" << false;
         QTest::newRow("blank") << " " << true;
         QTest::newRow("hostile") << "a $b `c`" << true;
+        // clang-format on
     }
     void loeschbareKategorie() {
         QFETCH(QString, name);
@@ -328,40 +298,42 @@ private slots:
     }
 
     void namePruefen_data() {
-        QTest::addColumn<int>("art");
+        // clang-format off
+        QTest::addColumn<Art>("art");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("befund");
+        QTest::addColumn<Befund>("befund");
         QTest::addColumn<QString>("meldung");
-        const int kh = int(Art::KategorieHinzufuegen), ku = int(Art::KategorieUmbenennen);
-        const int eh = int(Art::EintragHinzufuegen), eu = int(Art::EintragUmbenennen);
+        const Art kh = Art::KategorieHinzufuegen, ku = Art::KategorieUmbenennen;
+        const Art eh = Art::EintragHinzufuegen, eu = Art::EintragUmbenennen;
         const QString kVergeben = "Diese Kategrie existiert bereits.";
         const QString eVergeben = "Dieser Eintrag existiert bereits.";
         const QString ungueltig = QString::fromUtf8("Der Name enthält nicht erlaubte Zeichen.");
-        QTest::newRow("empty") << kh << "" << int(Befund::Leer) << "";
-        QTest::newRow("blanks") << eh << "   " << int(Befund::Leer) << "";
-        QTest::newRow("category taken") << kh << "Privat" << int(Befund::Vergeben) << kVergeben;
-        QTest::newRow("category rename taken") << ku << "Privat" << int(Befund::Vergeben) << kVergeben;
-        QTest::newRow("entry taken") << eh << "Liste" << int(Befund::Vergeben) << eVergeben;
-        QTest::newRow("entry rename taken") << eu << "Liste" << int(Befund::Vergeben) << eVergeben;
-        QTest::newRow("entry of other category free") << eh << "Fremd" << int(Befund::Gut) << "";
-        QTest::newRow("entry name is no category") << kh << "Liste" << int(Befund::Gut) << "";
-        QTest::newRow("dot") << eh << "a.b" << int(Befund::Ungueltig) << ungueltig;
-        QTest::newRow("slash") << kh << "a/b" << int(Befund::Ungueltig) << ungueltig;
-        QTest::newRow("taken before rule") << kh << "Pri.vat" << int(Befund::Vergeben) << kVergeben;
-        QTest::newRow("blank kept") << kh << " Neu " << int(Befund::Gut) << "";
-        QTest::newRow("hostile but allowed") << kh << "a $b `c` \\d" << int(Befund::Gut) << "";
+        QTest::newRow("empty") << kh << "" << Befund::Leer << "";
+        QTest::newRow("blanks") << eh << "   " << Befund::Leer << "";
+        QTest::newRow("category taken") << kh << "Privat" << Befund::Vergeben << kVergeben;
+        QTest::newRow("category rename taken") << ku << "Privat" << Befund::Vergeben << kVergeben;
+        QTest::newRow("entry taken") << eh << "Liste" << Befund::Vergeben << eVergeben;
+        QTest::newRow("entry rename taken") << eu << "Liste" << Befund::Vergeben << eVergeben;
+        QTest::newRow("entry of other category free") << eh << "Fremd" << Befund::Gut << "";
+        QTest::newRow("entry name is no category") << kh << "Liste" << Befund::Gut << "";
+        QTest::newRow("dot") << eh << "a.b" << Befund::Ungueltig << ungueltig;
+        QTest::newRow("slash") << kh << "a/b" << Befund::Ungueltig << ungueltig;
+        QTest::newRow("taken before rule") << kh << "Pri.vat" << Befund::Vergeben << kVergeben;
+        QTest::newRow("blank kept") << kh << " Neu " << Befund::Gut << "";
+        QTest::newRow("hostile but allowed") << kh << "a $b `c` \\d" << Befund::Gut << "";
+        // clang-format on
     }
     void namePruefen() {
-        QFETCH(int, art);
+        QFETCH(Art, art);
         QFETCH(QString, name);
-        QFETCH(int, befund);
+        QFETCH(Befund, befund);
         QFETCH(QString, meldung);
         TempBase base;
         base.write("Karteikasten/Privat/Liste.kkt", "");
         base.write("Karteikasten/Arbeit/Fremd.kkt", "");
         base.mkdir("Karteikasten/Pri.vat");
-        const Namenspruefung::Ergebnis e = Namenspruefung::Pruefen(Art(art), name, "Privat");
-        QCOMPARE(int(e.befund), befund);
+        const Namenspruefung::Ergebnis e = Namenspruefung::Pruefen(art, name, "Privat");
+        QCOMPARE(e.befund, befund);
         QCOMPARE(e.meldung, meldung);
     }
 };

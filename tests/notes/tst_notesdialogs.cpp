@@ -83,20 +83,17 @@ private slots:
     }
 
     void windowAndControls_data() {
+        // clang-format off
         QTest::addColumn<QString>("klasse");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<int>("button2Left");
         QTest::addColumn<QStringList>("focusOrder");
         const QStringList usual{"TextField1", "Button1", "Button2"};
-        QTest::newRow("KategorieHinzufuegen")
-            << "KategorieHinzufuegen" << QString::fromUtf8("Kategorie hinzufügen") << 373
-            << QStringList{"Button1", "Button2", "TextField1"};
-        QTest::newRow("EintragHinzufuegen")
-            << "EintragHinzufuegen" << QString::fromUtf8("Eintrag hinzufügen") << 372 << usual;
-        QTest::newRow("EintragUmbenennen") << "EintragUmbenennen"
-                                           << "Eintrag umbenennen" << 372 << usual;
-        QTest::newRow("KategorieUmbenennen") << "KategorieUmbenennen"
-                                             << "Kategorie umbenennen" << 372 << usual;
+        QTest::newRow("KategorieHinzufuegen") << "KategorieHinzufuegen" << QString::fromUtf8("Kategorie hinzufügen") << 373 << QStringList{"Button1", "Button2", "TextField1"};
+        QTest::newRow("EintragHinzufuegen") << "EintragHinzufuegen" << QString::fromUtf8("Eintrag hinzufügen") << 372 << usual;
+        QTest::newRow("EintragUmbenennen") << "EintragUmbenennen" << "Eintrag umbenennen" << 372 << usual;
+        QTest::newRow("KategorieUmbenennen") << "KategorieUmbenennen" << "Kategorie umbenennen" << 372 << usual;
+        // clang-format on
     }
     void windowAndControls() {
         QFETCH(QString, klasse);
@@ -125,35 +122,22 @@ private slots:
     }
 
     void okSequence_data() {
+        // clang-format off
         QTest::addColumn<QString>("klasse");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<bool>("angenommen");
         const QString ungueltig = QString::fromUtf8("Der Name enthält nicht erlaubte Zeichen.");
-        QTest::newRow("blanks only") << "KategorieHinzufuegen"
-                                     << "   "
-                                     << "" << false;
-        QTest::newRow("category taken") << "KategorieHinzufuegen"
-                                        << "Arbeit"
-                                        << "Diese Kategrie existiert bereits." << false;
-        QTest::newRow("category own name") << "KategorieUmbenennen"
-                                           << "Privat"
-                                           << "Diese Kategrie existiert bereits." << false;
-        QTest::newRow("entry taken") << "EintragHinzufuegen"
-                                     << "Liste"
-                                     << "Dieser Eintrag existiert bereits." << false;
-        QTest::newRow("entry own name") << "EintragUmbenennen"
-                                        << "Liste"
-                                        << "Dieser Eintrag existiert bereits." << false;
-        QTest::newRow("dot") << "EintragHinzufuegen"
-                             << "a.b" << ungueltig << false;
-        QTest::newRow("slash") << "KategorieUmbenennen"
-                               << "a/b" << ungueltig << false;
-        QTest::newRow("blanks kept") << "KategorieHinzufuegen"
-                                     << " Neu "
-                                     << "" << true;
-        QTest::newRow("hostile but allowed")
-            << "EintragUmbenennen" << QString::fromUtf8("Grüße $HOME `x`") << "" << true;
+        QTest::newRow("blanks only") << "KategorieHinzufuegen" << "   " << "" << false;
+        QTest::newRow("category taken") << "KategorieHinzufuegen" << "Arbeit" << "Diese Kategrie existiert bereits." << false;
+        QTest::newRow("category own name") << "KategorieUmbenennen" << "Privat" << "Diese Kategrie existiert bereits." << false;
+        QTest::newRow("entry taken") << "EintragHinzufuegen" << "Liste" << "Dieser Eintrag existiert bereits." << false;
+        QTest::newRow("entry own name") << "EintragUmbenennen" << "Liste" << "Dieser Eintrag existiert bereits." << false;
+        QTest::newRow("dot") << "EintragHinzufuegen" << "a.b" << ungueltig << false;
+        QTest::newRow("slash") << "KategorieUmbenennen" << "a/b" << ungueltig << false;
+        QTest::newRow("blanks kept") << "KategorieHinzufuegen" << " Neu " << "" << true;
+        QTest::newRow("hostile but allowed") << "EintragUmbenennen" << QString::fromUtf8("Grüße $HOME `x`") << "" << true;
+        // clang-format on
     }
     void okSequence() {
         QFETCH(QString, klasse);
@@ -177,17 +161,15 @@ private slots:
     }
 
     void focusAfterRefusal_data() {
+        // clang-format off
         QTest::addColumn<QString>("klasse");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("feldFokus");
-        QTest::newRow("blank focuses field") << "EintragUmbenennen"
-                                             << " " << true;
-        QTest::newRow("rule in KategorieHinzufuegen focuses field") << "KategorieHinzufuegen"
-                                                                    << "a.b" << true;
-        QTest::newRow("rule elsewhere leaves focus") << "EintragHinzufuegen"
-                                                     << "a.b" << false;
-        QTest::newRow("taken leaves focus") << "KategorieHinzufuegen"
-                                            << "Arbeit" << false;
+        QTest::newRow("blank focuses field") << "EintragUmbenennen" << " " << true;
+        QTest::newRow("rule in KategorieHinzufuegen focuses field") << "KategorieHinzufuegen" << "a.b" << true;
+        QTest::newRow("rule elsewhere leaves focus") << "EintragHinzufuegen" << "a.b" << false;
+        QTest::newRow("taken leaves focus") << "KategorieHinzufuegen" << "Arbeit" << false;
+        // clang-format on
     }
     void focusAfterRefusal() {
         QFETCH(QString, klasse);
@@ -203,6 +185,7 @@ private slots:
     }
 
     void returnKeys_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("offen");
@@ -212,6 +195,7 @@ private slots:
         QTest::newRow("keypad enter accepts") << "Neu" << int(Qt::Key_Enter) << false << "Neu";
         QTest::newRow("enter on blanks runs ok and stays") << "  " << int(Qt::Key_Enter) << true << "";
         QTest::newRow("return on taken name stays") << "Arbeit" << int(Qt::Key_Return) << true << "";
+        // clang-format on
     }
     void returnKeys() {
         QFETCH(QString, text);
@@ -249,10 +233,12 @@ private slots:
     }
 
     void escapeAndReturnPressNeitherButton_data() {
+        // clang-format off
         QTest::addColumn<QString>("klasse");
         for (const char* klasse : {"KategorieHinzufuegen", "EintragHinzufuegen", "EintragUmbenennen",
                                    "KategorieUmbenennen", "EintragVerschieben"})
             QTest::newRow(klasse) << QString(klasse);
+        // clang-format on
     }
     void escapeAndReturnPressNeitherButton() {
         QFETCH(QString, klasse);
@@ -312,12 +298,14 @@ private slots:
     }
 
     void moveDialogResults_data() {
+        // clang-format off
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("chosen");
         QTest::newRow("ok without choice") << -1 << true << false;
         QTest::newRow("ok with choice") << 0 << true << true;
         QTest::newRow("cancel with choice") << 1 << false << false;
+        // clang-format on
     }
     void moveDialogResults() {
         QFETCH(int, row);

@@ -10,6 +10,7 @@
 #include "notes/KategorieUmbenennen.h"
 #include "notes/TrefferMarkierung.h"
 #include "tests/notes/NotesPageDriver.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 #include "util/Globale_Werte.h"
 
@@ -61,122 +62,34 @@ public:
     }
 };
 
+// A way of moving the list's selection.
+using Step = std::function<void()>;
+
+// A command that saves the shown note first: what answers its dialog when it is to go ahead (nothing for
+// a command without one), how it is given, and whether it went ahead.
+struct SavingCommand {
+    Step answerDialog;
+    Step give;
+    std::function<bool(const QSignalSpy& quitting)> wentAhead;
+};
+
+// One of the window's commands that end the program.
+using WindowCommand = std::function<void(Window1*)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(SavingCommand)
+Q_DECLARE_METATYPE(WindowCommand)
 
 class TestNotesPage : public QObject, private NotesPageDriver {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private:
     FolderShell* shell = nullptr;
 
-    // The commands that save the shown note first.
-    enum Command {
-        OpenEntry,
-        ChooseCategory,
-        NewEntry,
-        NewCategory,
-        RenameEntry,
-        DeleteEntry,
-        MoveEntry,
-        RenameCategory,
-        Search,
-        Print,
-        Quit,
-        Shutdown,
-        Reboot,
-        CloseBox
-    };
-    // Runs a command; ahead: it is expected to go ahead, so its dialog gets answered.
-    void run(Command command, bool ahead) {
-        switch (command) {
-        case OpenEntry:
-            clickEntry("Beta");
-            break;
-        case ChooseCategory:
-            choose("Arbeit");
-            break;
-        case NewEntry:
-        case NewCategory:
-            if (ahead) answerName("Neu");
-            QTest::mouseClick(command == NewEntry ? w->Button2 : w->Button1, Qt::LeftButton);
-            break;
-        case RenameEntry:
-            if (ahead) answerName("Bx");
-            entryMenu("Beta", "Umbenennen");
-            break;
-        case DeleteEntry:
-            entryMenu("Beta", QString::fromUtf8("Löschen"));
-            break;
-        case MoveEntry:
-            if (ahead)
-                answer<EintragVerschieben>([](EintragVerschieben* d) {
-                    d->PopupMenu1->setSelectedRow(0);
-                    d->Button1->click();
-                });
-            entryMenu("Beta", "In Kategorie verschieben");
-            break;
-        case RenameCategory:
-            if (ahead) answerName("Privat2");
-            contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen");
-            break;
-        case Search:
-            w->TextField2->setText("alpha");
-            QTest::mouseClick(w->Button3, Qt::LeftButton);
-            break;
-        case Print:
-            QTest::mouseClick(w->Button4, Qt::LeftButton);
-            break;
-        case Quit:
-            w->DateiBeenden_Action();
-            break;
-        case Shutdown:
-            w->DateiRunterfahren_Action();
-            break;
-        case Reboot:
-            w->DateiNeustarten_Action();
-            break;
-        case CloseBox:
-            w->close();
-            break;
-        }
-    }
-    bool wentAhead(Command command, const QSignalSpy& quitting) const {
-        const auto called = [this](const QStringList& call) { return shell->calls.contains(call); };
-        switch (command) {
-        case OpenEntry:
-            return w->TextArea1->toPlainText() == QLatin1String("beta");
-        case ChooseCategory:
-            return entries() == QStringList{"Plan"};
-        case NewEntry:
-            return QFile::exists(fx->base.file("Karteikasten/Privat/Neu.kkt"));
-        case NewCategory:
-            return QFileInfo(fx->base.file("Karteikasten/Neu")).isDir();
-        case RenameEntry:
-            return QFile::exists(fx->base.file("Karteikasten/Privat/Bx.kkt"));
-        case DeleteEntry:
-            return !QFile::exists(fx->base.file("Karteikasten/Privat/Beta.kkt"));
-        case MoveEntry:
-            return QFile::exists(fx->base.file("Karteikasten/Arbeit/Beta.kkt"));
-        case RenameCategory:
-            return called(
-                {"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")});
-        case Search:
-            return !Karteikasten::Pos.isEmpty();
-        case Print:
-            return called({"lpr", fx->base.file("drucktemp.txt")});
-        case Quit:
-            return quitting.size() == 1;
-        case Shutdown:
-            return called({"shutdown", "-h", "0"});
-        case Reboot:
-            return called({"shutdown", "-r", "0"});
-        case CloseBox:
-            return !w->isVisible();
-        }
-        return false;
-    }
     qsizetype failedSaves() const {
         return fx->messages.texts.filter("Die Notiz konnte nicht gespeichert werden").size();
     }
@@ -272,34 +185,22 @@ private slots:
     }
 
     void selectionMovingFirstNeverRedirectsTheSave_data() {
-        QTest::addColumn<int>("how");
-        QTest::newRow("keyboard") << 0;
-        QTest::newRow("right-click") << 1;
-        QTest::newRow("ctrl-click deselects") << 2;
-        QTest::newRow("by the program") << 3;
+        // clang-format off
+        QTest::addColumn<Step>("move");
+        QTest::newRow("keyboard") << Step([this] { QTest::keyClick(w->ListBox1, Qt::Key_Down); });
+        QTest::newRow("right-click") << Step([this] { QTest::mouseClick(w->ListBox1->viewport(), Qt::RightButton, {}, rowCentre(entryRow("Gamma"))); });
+        QTest::newRow("ctrl-click deselects") << Step([this] { QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(entryRow("Alpha"))); });
+        QTest::newRow("by the program") << Step([this] { w->ListBox1->setSelectedRow(entryRow("Beta")); });
+        // clang-format on
     }
     void selectionMovingFirstNeverRedirectsTheSave() {
-        QFETCH(int, how);
+        QFETCH(Step, move);
         open();
         choose("Privat");
         clickEntry("Alpha");
         type(" eins");
         // The selection changes while the editor keeps the focus (or gets it back), then it loses it.
-        switch (how) {
-        case 0:
-            QTest::keyClick(w->ListBox1, Qt::Key_Down);
-            break;
-        case 1:
-            QTest::mouseClick(w->ListBox1->viewport(), Qt::RightButton, {}, rowCentre(entryRow("Gamma")));
-            break;
-        case 2:
-            QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              rowCentre(entryRow("Alpha")));
-            break;
-        case 3:
-            w->ListBox1->setSelectedRow(entryRow("Beta"));
-            break;
-        }
+        move();
         w->TextArea1->setFocus();
         type(" zwei");
         QTest::mouseClick(w->TextField2, Qt::LeftButton);
@@ -324,26 +225,19 @@ private slots:
     }
 
     void notesOfOtherProgramsKeepTheirFormUntilEdited_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("saved"); // after typing "!" at the end
-        QTest::newRow("utf16le") << QByteArray("\xff\xfeG\0\xfc\0\r\0\n\0x\0", 12)
-                                 << QString::fromUtf8("Gü\nx") << QByteArray("G\xc3\xbc\r\nx!");
-        QTest::newRow("utf16be") << QByteArray("\xfe\xff\0G\0\xfc\0\n\0x", 10) << QString::fromUtf8("Gü\nx")
-                                 << QByteArray("G\xc3\xbc\nx!");
-        QTest::newRow("utf32le") << QByteArray("\xff\xfe\0\0\xfc\0\0\0", 8) << QString::fromUtf8("ü")
-                                 << QByteArray("\xc3\xbc!");
-        QTest::newRow("utf32be") << QByteArray("\0\0\xfe\xff\0\0\0\xfc", 8) << QString::fromUtf8("ü")
-                                 << QByteArray("\xc3\xbc!");
-        QTest::newRow("utf8 with a stray byte") << QByteArray("Gr\xc3\xbc\xc3\x9f"
-                                                              "e M\xfcller")
-                                                << QString::fromUtf8("Grüße Müller")
-                                                << QByteArray("Gr\xc3\xbc\xc3\x9f"
-                                                              "e M\xc3\xbcller!");
+        QTest::newRow("utf16le") << QByteArray("\xff\xfeG\0\xfc\0\r\0\n\0x\0", 12) << QString::fromUtf8("Gü\nx") << QByteArray("G\xc3\xbc\r\nx!");
+        QTest::newRow("utf16be") << QByteArray("\xfe\xff\0G\0\xfc\0\n\0x", 10) << QString::fromUtf8("Gü\nx") << QByteArray("G\xc3\xbc\nx!");
+        QTest::newRow("utf32le") << QByteArray("\xff\xfe\0\0\xfc\0\0\0", 8) << QString::fromUtf8("ü") << QByteArray("\xc3\xbc!");
+        QTest::newRow("utf32be") << QByteArray("\0\0\xfe\xff\0\0\0\xfc", 8) << QString::fromUtf8("ü") << QByteArray("\xc3\xbc!");
+        QTest::newRow("utf8 with a stray byte") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e M\xfcller") << QString::fromUtf8("Grüße Müller") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e M\xc3\xbcller!");
         QTest::newRow("cr only") << QByteArray("a\rb\r") << QString("a\nb\n") << QByteArray("a\rb\r!");
         QTest::newRow("cr lf") << QByteArray("a\r\nb") << QString("a\nb") << QByteArray("a\r\nb!");
-        QTest::newRow("mixed breaks")
-            << QByteArray("a\rb\r\nc\nd") << QString("a\nb\nc\nd") << QByteArray("a\rb\rc\rd!");
+        QTest::newRow("mixed breaks") << QByteArray("a\rb\r\nc\nd") << QString("a\nb\nc\nd") << QByteArray("a\rb\rc\rd!");
+        // clang-format on
     }
     void notesOfOtherProgramsKeepTheirFormUntilEdited() {
         QFETCH(QByteArray, bytes);
@@ -493,9 +387,11 @@ private slots:
     }
 
     void moveNeverReplacesAnEntry_data() {
+        // clang-format off
         QTest::addColumn<bool>("chooseRow");
         QTest::newRow("target holds the name") << true;
         QTest::newRow("ok without a choice") << false;
+        // clang-format on
     }
     void moveNeverReplacesAnEntry() {
         QFETCH(bool, chooseRow);
@@ -598,9 +494,11 @@ private slots:
     // With the real mv and rm the open note's folder is gone afterwards: the page must let the note go
     // without trying to save it there again, and stay usable.
     void renameOrDeleteCategoryWithAnOpenNote_data() {
+        // clang-format off
         QTest::addColumn<bool>("rename");
         QTest::newRow("rename") << true;
         QTest::newRow("delete") << false;
+        // clang-format on
     }
     void renameOrDeleteCategoryWithAnOpenNote() {
         QFETCH(bool, rename);
@@ -673,12 +571,14 @@ private slots:
     }
 
     void hostileCategoryNamesWithRealMvAndRm_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::newRow("blanks") << "  zwei  Leer ";
         QTest::newRow("dollar") << "$HOME $(touch x)";
         QTest::newRow("backquote") << "`touch y`";
         QTest::newRow("umlauts") << QString::fromUtf8("Grüße ÄÖÜ ß");
         QTest::newRow("semicolon and backslash") << "; rm -r ~ \\x";
+        // clang-format on
     }
     void hostileCategoryNamesWithRealMvAndRm() {
         QFETCH(QString, name);
@@ -705,21 +605,15 @@ private slots:
     // ---- search, editing menu, printing
 
     void searchColoursEveryOverlappingHit_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("red"); // r = red, . = black
-        QTest::newRow("overlapping") << "aaaa"
-                                     << "aa"
-                                     << "rrrr";
-        QTest::newRow("spread") << "xabyab"
-                                << "ab"
-                                << ".rr.rr";
-        QTest::newRow("second line") << "ab\nxab"
-                                     << "ab"
-                                     << "rr..rr";
-        QTest::newRow("touching") << "xaaaa"
-                                  << "a"
-                                  << ".rrrr";
+        QTest::newRow("overlapping") << "aaaa" << "aa" << "rrrr";
+        QTest::newRow("spread") << "xabyab" << "ab" << ".rr.rr";
+        QTest::newRow("second line") << "ab\nxab" << "ab" << "rr..rr";
+        QTest::newRow("touching") << "xaaaa" << "a" << ".rrrr";
+        // clang-format on
     }
     // What the editor really paints: r where a character shows red pixels.
     QString paintedRed(const QString& text) const { return paintedRed(0, int(text.size())); }
@@ -803,9 +697,11 @@ private slots:
     }
 
     void hitsOnScreenArePaintedAfterABigSearch_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("one long line") << QByteArray("xab").repeated(100000);
         QTest::newRow("many lines") << QByteArray("xab xab xab xab xab\n").repeated(10000);
+        // clang-format on
     }
     // Only the hits on screen are handed to the editor, so scrolling has to bring the colours along.
     void hitsOnScreenArePaintedAfterABigSearch() {
@@ -879,9 +775,11 @@ private slots:
     }
 
     void printingHandsTheNoteToLprAndRemovesTheFile_data() {
+        // clang-format off
         QTest::addColumn<bool>("openNote");
         QTest::newRow("note") << true;
         QTest::newRow("empty editor") << false;
+        // clang-format on
     }
     void printingHandsTheNoteToLprAndRemovesTheFile() {
         QFETCH(bool, openNote);
@@ -907,25 +805,31 @@ private slots:
     // command that saves first stops once, told, with the edit in the editor; the same command again
     // goes ahead without the edit, telling nothing more and writing nothing.
     void everyCommandThatSavesFirstStopsOnceThenGivesTheEditUp_data() {
-        QTest::addColumn<int>("which");
-        QTest::newRow("open another entry") << int(OpenEntry);
-        QTest::newRow("choose another category") << int(ChooseCategory);
-        QTest::newRow("Neuer Eintrag") << int(NewEntry);
-        QTest::newRow("Neue Kategorie") << int(NewCategory);
-        QTest::newRow("rename an entry") << int(RenameEntry);
-        QTest::newRow("delete an entry") << int(DeleteEntry);
-        QTest::newRow("move an entry") << int(MoveEntry);
-        QTest::newRow("rename the category") << int(RenameCategory);
-        QTest::newRow("Suche") << int(Search);
-        QTest::newRow("Drucken") << int(Print);
-        QTest::newRow("Beenden") << int(Quit);
-        QTest::newRow("Herunterfahren") << int(Shutdown);
-        QTest::newRow("Neu starten") << int(Reboot);
-        QTest::newRow("close box") << int(CloseBox);
+        // clang-format off
+        QTest::addColumn<SavingCommand>("command");
+        QTest::addColumn<QString>("selectedWhenStopped"); // the entry's context menu selects Beta
+        const auto called = [this](const QStringList& call) { return shell->calls.contains(call); };
+        const auto exists = [this](const char* relative) { return QFile::exists(fx->base.file(relative)); };
+        const Step answerMove = [this] { answer<EintragVerschieben>([](EintragVerschieben* d) { d->PopupMenu1->setSelectedRow(0); d->Button1->click(); }); };
+        QTest::newRow("open another entry") << SavingCommand{{}, [this] { clickEntry("Beta"); }, [this](auto&) { return w->TextArea1->toPlainText() == QLatin1String("beta"); }} << "Alpha";
+        QTest::newRow("choose another category") << SavingCommand{{}, [this] { choose("Arbeit"); }, [this](auto&) { return entries() == QStringList{"Plan"}; }} << "Alpha";
+        QTest::newRow("Neuer Eintrag") << SavingCommand{[this] { answerName("Neu"); }, [this] { QTest::mouseClick(w->Button2, Qt::LeftButton); }, [exists](auto&) { return exists("Karteikasten/Privat/Neu.kkt"); }} << "Alpha";
+        QTest::newRow("Neue Kategorie") << SavingCommand{[this] { answerName("Neu"); }, [this] { QTest::mouseClick(w->Button1, Qt::LeftButton); }, [this](auto&) { return QFileInfo(fx->base.file("Karteikasten/Neu")).isDir(); }} << "Alpha";
+        QTest::newRow("rename an entry") << SavingCommand{[this] { answerName("Bx"); }, [this] { entryMenu("Beta", "Umbenennen"); }, [exists](auto&) { return exists("Karteikasten/Privat/Bx.kkt"); }} << "Beta";
+        QTest::newRow("delete an entry") << SavingCommand{{}, [this] { entryMenu("Beta", QString::fromUtf8("Löschen")); }, [exists](auto&) { return !exists("Karteikasten/Privat/Beta.kkt"); }} << "Beta";
+        QTest::newRow("move an entry") << SavingCommand{answerMove, [this] { entryMenu("Beta", "In Kategorie verschieben"); }, [exists](auto&) { return exists("Karteikasten/Arbeit/Beta.kkt"); }} << "Beta";
+        QTest::newRow("rename the category") << SavingCommand{[this] { answerName("Privat2"); }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); }, [this, called](auto&) { return called({"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")}); }} << "Alpha";
+        QTest::newRow("Suche") << SavingCommand{{}, [this] { w->TextField2->setText("alpha"); QTest::mouseClick(w->Button3, Qt::LeftButton); }, [](auto&) { return !Karteikasten::Pos.isEmpty(); }} << "Alpha";
+        QTest::newRow("Drucken") << SavingCommand{{}, [this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }, [this, called](auto&) { return called({"lpr", fx->base.file("drucktemp.txt")}); }} << "Alpha";
+        QTest::newRow("Beenden") << SavingCommand{{}, [this] { w->DateiBeenden_Action(); }, [](const QSignalSpy& quitting) { return quitting.size() == 1; }} << "Alpha";
+        QTest::newRow("Herunterfahren") << SavingCommand{{}, [this] { w->DateiRunterfahren_Action(); }, [called](auto&) { return called({"shutdown", "-h", "0"}); }} << "Alpha";
+        QTest::newRow("Neu starten") << SavingCommand{{}, [this] { w->DateiNeustarten_Action(); }, [called](auto&) { return called({"shutdown", "-r", "0"}); }} << "Alpha";
+        QTest::newRow("close box") << SavingCommand{{}, [this] { w->close(); }, [this](auto&) { return !w->isVisible(); }} << "Alpha";
+        // clang-format on
     }
     void everyCommandThatSavesFirstStopsOnceThenGivesTheEditUp() {
-        QFETCH(int, which);
-        const auto command = Command(which);
+        QFETCH(SavingCommand, command);
+        QFETCH(QString, selectedWhenStopped);
         open();
         choose("Privat");
         clickEntry("Alpha");
@@ -935,46 +839,41 @@ private slots:
         fx->base.mkdir("Karteikasten/Privat/Alpha.kkt");
         QSignalSpy quitting(App::instance(), &App::quitting);
 
-        run(command, false);
+        command.give();
         QCOMPARE(failedSaves(), 1);
         QCOMPARE(fx->messages.texts.last(),
                  "Die Notiz konnte nicht gespeichert werden:\n" + alpha +
                      QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung."));
-        QVERIFY(!wentAhead(command, quitting));
+        QVERIFY(!command.wentAhead(quitting));
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha ungesichert"));
         QCOMPARE(w->PopupMenu1->selectedText(), QString("Privat"));
-        const bool rightClicked = command == RenameEntry || command == DeleteEntry || command == MoveEntry;
-        QCOMPARE(w->ListBox1->selectedText(), QString(rightClicked ? "Beta" : "Alpha"));
+        QCOMPARE(w->ListBox1->selectedText(), selectedWhenStopped);
 
-        run(command, true);
-        QVERIFY(wentAhead(command, quitting));
+        if (command.answerDialog) command.answerDialog();
+        command.give();
+        QVERIFY(command.wentAhead(quitting));
         QCOMPARE(failedSaves(), 1);
         QVERIFY(!w->TextArea1->toPlainText().contains("ungesichert"));
         QVERIFY(QFileInfo(alpha).isDir()); // nothing was written there
     }
 
     void noteIsSavedBeforeQuitShutdownAndReboot_data() {
-        QTest::addColumn<int>("action");
-        QTest::newRow("shutdown") << 0;
-        QTest::newRow("reboot") << 1;
-        QTest::newRow("quit") << 2;
-        QTest::newRow("window closed") << 3;
+        // clang-format off
+        QTest::addColumn<WindowCommand>("command");
+        QTest::newRow("shutdown") << WindowCommand(&Window1::DateiRunterfahren_Action);
+        QTest::newRow("reboot") << WindowCommand(&Window1::DateiNeustarten_Action);
+        QTest::newRow("quit") << WindowCommand(&Window1::DateiBeenden_Action);
+        QTest::newRow("window closed") << WindowCommand(&QWidget::close);
+        // clang-format on
     }
     void noteIsSavedBeforeQuitShutdownAndReboot() {
-        QFETCH(int, action);
+        QFETCH(WindowCommand, command);
         open();
         choose("Privat");
         clickEntry("Alpha");
         type(" zuletzt");
         QVERIFY(w->TextArea1->hasFocus());
-        if (action == 0)
-            w->DateiRunterfahren_Action();
-        else if (action == 1)
-            w->DateiNeustarten_Action();
-        else if (action == 2)
-            w->DateiBeenden_Action();
-        else
-            w->close();
+        command(w);
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha zuletzt"));
     }
 };

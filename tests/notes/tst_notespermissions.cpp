@@ -4,6 +4,7 @@
 #include "notes/EintragVerschieben.h"
 #include "notes/Karteikasten.h"
 #include "tests/notes/NotesPageDriver.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QFile>
@@ -15,7 +16,7 @@ using namespace testsupport;
 class TestNotesPermissions : public QObject, private NotesPageDriver {
     Q_OBJECT
 public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain() { testsupport::initMain(); }
 
 private:
     QString alpha() const { return fx->base.file("Karteikasten/Privat/Alpha.kkt"); }
@@ -97,9 +98,11 @@ private slots:
 
     // The open note can't be saved, then it is deleted or moved: it never comes back, never stands twice.
     void openNoteDeletedOrMovedAfterAFailedSave_data() {
+        // clang-format off
         QTest::addColumn<bool>("move");
         QTest::newRow("delete") << false;
         QTest::newRow("move") << true;
+        // clang-format on
     }
     void openNoteDeletedOrMovedAfterAFailedSave() {
         QFETCH(bool, move);
