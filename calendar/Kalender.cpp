@@ -1,8 +1,8 @@
 #include "calendar/Kalender.h"
 
-#include "app/App.h"
 #include "calendar/Monatsblatt.h"
 #include "platform/Control.h"
+#include "platform/HoverTip.h"
 #include "platform/Seams.h"
 #include "util/privat.h"
 
@@ -223,20 +223,20 @@ void Kalender::Button2_Pressed() {
 }
 
 void Kalender::Button1_MouseEnter() {
-    App::instance()->showTipAtMouse(QStringLiteral("vorheriger Monat"));
+    platform::hoverTip::showAtMouse(QStringLiteral("vorheriger Monat"));
 }
 void Kalender::Button1_MouseExit() {
-    App::instance()->hideTip();
+    platform::hoverTip::hide();
 }
 void Kalender::Button2_MouseEnter() {
-    App::instance()->showTipAtMouse(QStringLiteral("aktueller Monat"));
+    platform::hoverTip::showAtMouse(QStringLiteral("aktueller Monat"));
 }
 void Kalender::Button2_MouseExit() {
-    App::instance()->hideTip();
+    platform::hoverTip::hide();
 }
 void Kalender::Button3_MouseEnter() {
-    App::instance()->showTipAtMouse(QStringLiteral("nächster Monat"));
+    platform::hoverTip::showAtMouse(QStringLiteral("nächster Monat"));
 }
 void Kalender::Button3_MouseExit() {
-    App::instance()->hideTip();
+    platform::hoverTip::hide();
 }
