@@ -5,6 +5,7 @@
 #include "contacts/Kontakte.h"
 #include "notes/Karteikasten.h"
 #include "platform/Anchor.h"
+#include "platform/Seams.h"
 #include "platform/Style.h"
 #include "util/privat.h"
 
@@ -210,13 +211,18 @@ void Window1::Event_Opening() {
     Label4->setText(privat::aDatum2());
     ListBox2->setSortDirection(0, 0);
     Terminkalender::AlleTermineAngezeigt = false;
+    // A failed repair or an unreadable file is told with its path: the file is then never written.
+    const auto melden = [](const QString& meldung) {
+        if (!meldung.isEmpty()) seams::message(meldung);
+    };
     if (privat::Dateitest(Terminkalender::TerminDatei)) {
-        privat::DateiANSI2UTF8(Terminkalender::TerminDatei);
-        Terminkalender::Termine_einlesen();
+        if (!privat::DateiANSI2UTF8(Terminkalender::TerminDatei))
+            melden(privat::MeldungUmwandlung(Terminkalender::TerminDatei));
+        melden(Terminkalender::Termine_einlesen());
     }
 
     // 10.-11. contacts file and list
-    Kontakte::Kontaktdaten_einlesen();
+    melden(Kontakte::Kontaktdaten_einlesen());
     Kontakte::Kontaktdaten_in_Listbox_anzeigen();
 }
 

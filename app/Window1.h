@@ -201,7 +201,6 @@ public:
     // TextField6 .. TextField14, in the order of the fields of a contact record.
     [[nodiscard]] QList<platform::TextField*> Kontaktfelder() const;
     bool myListBox1_MouseDown(int x, int y);
-    void myListBox1_SelectionChanged();
     void TextField5_TextChanged();
     void TextField5_MouseEnter();
     void TextField5_MouseExit();

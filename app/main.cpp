@@ -1,14 +1,21 @@
 #include "app/App.h"
 #include "app/Window1.h"
+#include "util/Programmstart.h"
+#include "util/privat.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    Programmstart::Dateigrenze_als_Fehler();
     // Must precede the application object, or a web view created later cannot share GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavix"));
     QApplication::setApplicationVersion(App::version());
+    // A second program on the same data would overwrite the first one's changes: it ends here,
+    // before anything is read or written.
+    const auto sperre = Programmstart::Basisordner_sperren(privat::Pfad());
+    if (!sperre) return 1;
     App::instance(); // the application object with its menu bar
     // Creates, builds, opens and shows the main window; it stays alive because it is open.
     Window1::instance();

@@ -27,7 +27,7 @@ bool istEingabetaste(const QString& key) {
 bool speichernOderZuruecknehmen(const QStringList& vorher) {
     if (Termine_speichern()) return true;
     Termine = vorher;
-    seams::message(QStringLiteral("Die Termine konnten nicht gespeichert werden:\n") + TerminDatei);
+    seams::message(MeldungNichtGespeichert());
     return false;
 }
 
@@ -52,10 +52,11 @@ void zeilenZeigen(const QList<qsizetype>& indizes) {
 
 // ---- module functions that fill the list
 
-void Terminkalender::Termine_einlesen() {
-    if (!privat::Dateitest(TerminDatei)) return;
-    privat::Datei2StringArray(TerminDatei, Termine);
+QString Terminkalender::Termine_einlesen() {
+    if (!privat::Dateitest(TerminDatei)) return QString();
+    TerminDateiUnlesbar = privat::Datei2StringArray(TerminDatei, Termine) == privat::Lesbarkeit::Unlesbar;
     AlleTermineAnzeigen();
+    return TerminDateiUnlesbar ? privat::MeldungUnlesbar(TerminDatei) : QString();
 }
 
 void Terminkalender::AlleTermineAnzeigen() {
@@ -78,7 +79,7 @@ bool Window1::TextField3_KeyDown(const QString& key) {
 void Window1::Button5_Pressed() {
     const QString datum = Label4->text();
     const QString zeit = PopupMenu2->selectedText();
-    const QString text = TextField3->text();
+    const QString text = privat::Einzeilig(TextField3->text()); // a pasted break would split the line
     switch (PruefeNeuenTermin(datum, zeit, text, seams::now())) {
     case Pruefung::LeererText:
         return;

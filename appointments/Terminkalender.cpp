@@ -12,12 +12,14 @@ QStringList Termine;
 QString TerminDatei;
 bool AlleTermineAngezeigt = false;
 qint64 weckzeit = 0;
+bool TerminDateiUnlesbar = false;
 
 void reset() {
     Termine.clear();
     TerminDatei.clear();
     AlleTermineAngezeigt = false;
     weckzeit = 0;
+    TerminDateiUnlesbar = false;
 }
 
 void Termine_sortieren() {
@@ -25,7 +27,14 @@ void Termine_sortieren() {
 }
 
 bool Termine_speichern() {
+    // What the file held is unknown, so writing it would replace the user's appointments unseen.
+    if (TerminDateiUnlesbar) return false;
     return privat::StringArray2Datei(TerminDatei, 0, Termine);
+}
+
+QString MeldungNichtGespeichert() {
+    if (TerminDateiUnlesbar) return privat::MeldungUnlesbar(TerminDatei);
+    return QStringLiteral("Die Termine konnten nicht gespeichert werden:\n") + TerminDatei;
 }
 
 QString Feld(const QString& zeile, int k) {

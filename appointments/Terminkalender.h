@@ -17,17 +17,22 @@ extern QStringList Termine;       // the appointment lines, element 0 first, no 
 extern QString TerminDatei;       // full path of termine.txt, set at start-up
 extern bool AlleTermineAngezeigt; // true while ListBox2 row r shows Termine[r]
 extern qint64 weckzeit;           // minutes of the minutes reminder
+extern bool TerminDateiUnlesbar;  // termine.txt is there but could not be read: never written this run
 
 void reset();
 
 // ---- fill the list (need the main window)
-void Termine_einlesen();
+/// Reads TerminDatei into Termine and lists it; answers the message to show ("" when all went well).
+QString Termine_einlesen();
 void AlleTermineAnzeigen();
 
 // ---- work on the globals
 void Termine_sortieren();
 /// Writes Termine whole to TerminDatei in one atomic replace; false leaves the old file as it was.
+/// An unreadable TerminDatei is never written.
 [[nodiscard]] bool Termine_speichern();
+/// The message of a refused or failed save.
+[[nodiscard]] QString MeldungNichtGespeichert();
 
 // ---- one appointment line
 /// Field k (1 date, 2 time, 3 text) split at "="; the text is everything after the second "=".

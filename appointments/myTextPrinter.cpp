@@ -1,53 +1,84 @@
 #include "appointments/myTextPrinter.h"
 
 #include "appointments/Druckseite.h"
+#include "platform/Seams.h"
+#include "platform/WebEngine.h"
 
+#include <QDir>
 #include <QLoggingCategory>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include <QTemporaryFile>
 
 Q_LOGGING_CATEGORY(lcDruck, "ordavix.appointments.print")
 
-myTextPrinter::myTextPrinter(QWidget* parent) : platform::WebViewBase(parent) {}
+myTextPrinter::myTextPrinter(QWidget* parent) : platform::WebViewBase(parent) {
+    connect(this, &WebViewBase::loadFinished, this, &myTextPrinter::seiteGeladen);
+    connect(this, &WebViewBase::printFinished, this, &myTextPrinter::gedruckt);
+}
 
-myTextPrinter::~myTextPrinter() = default;
-
-void myTextPrinter::einrichten() {
-    if (m_eingerichtet) return;
-    m_eingerichtet = true;
-    QWebEngineView* v = view();
-    // The page is the user's own text: nothing in it may run.
-    v->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    connect(v, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (!m_druckenNachLaden) return;
-        m_druckenNachLaden = false;
-        if (!ok) {
-            qCWarning(lcDruck) << "print page did not load";
-            return;
-        }
-        druckeGeladeneSeite();
-    });
-    connect(v, &QWebEngineView::printFinished, this, [this](bool ok) {
-        if (!ok) qCWarning(lcDruck) << "printing failed";
-        m_printer.reset();
-    });
+myTextPrinter::~myTextPrinter() {
+    dropPage(); // before the printer and the page file it may still use
 }
 
 void myTextPrinter::Drucken(const QString& text, const QString& schriftart, qint64 groesse) {
-    einrichten();
-    m_druckenNachLaden = true;
-    loadHtml(Druckseite(text, schriftart, groesse));
-}
-
-void myTextPrinter::druckeGeladeneSeite() {
-    if (m_printer) return; // the previous page is still being printed
-    m_printer = std::make_unique<QPrinter>();
-    QPrintDialog dialog(m_printer.get(), this);
-    if (dialog.exec() != QDialog::Accepted) {
-        m_printer.reset();
+    if (m_seite) {
+        qCWarning(lcDruck) << "still printing the previous page; this one is left out";
         return;
     }
-    view()->print(m_printer.get());
+    // Loaded from a file by its address: the engine refuses HTML text above 2 MB handed over directly.
+    auto datei =
+        std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/ordavix-druck-XXXXXX.html"));
+    const QByteArray bytes = Druckseite(text, schriftart, groesse).toUtf8();
+    if (!datei->open() || datei->write(bytes) != bytes.size() || !datei->flush()) {
+        qCWarning(lcDruck) << "print page not written:" << datei->fileName() << datei->errorString();
+        seams::message(QStringLiteral("Die Druckseite konnte im Ordner für temporäre Dateien (%1) nicht "
+                                      "angelegt werden.")
+                           .arg(QDir::toNativeSeparators(QDir::tempPath())));
+        return;
+    }
+    datei->close();
+    platform::WebPage* seite = page();
+    if (!seite) return; // the user has been told that the web engine is missing
+    m_seite = std::move(datei);
+    // The page is the user's own text: nothing in it may run.
+    seite->setScriptsEnabled(false);
+    m_druckenNachLaden = true;
+    seite->loadUrl(QUrl::fromLocalFile(m_seite->fileName()));
+}
+
+void myTextPrinter::seiteGeladen(bool ok) {
+    if (!m_druckenNachLaden) return;
+    m_druckenNachLaden = false;
+    if (!ok) {
+        qCWarning(lcDruck) << "print page did not load:" << m_seite->fileName();
+        seams::message(QStringLiteral("Die Druckseite konnte nicht geladen werden."));
+        fertig();
+        return;
+    }
+    m_printer = std::make_unique<QPrinter>();
+    if (!druckerWaehlen(*m_printer)) {
+        fertig();
+        return;
+    }
+    page()->printTo(m_printer.get());
+}
+
+void myTextPrinter::gedruckt(bool ok) {
+    if (!m_printer) return;
+    if (!ok) {
+        qCWarning(lcDruck) << "printing failed";
+        seams::message(QStringLiteral("Die Druckseite konnte nicht gedruckt werden."));
+    }
+    fertig();
+}
+
+void myTextPrinter::fertig() {
+    m_printer.reset();
+    m_seite.reset(); // removes the page file
+}
+
+bool myTextPrinter::druckerWaehlen(QPrinter& printer) {
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QPrinter;
+class QTemporaryFile;
 
 class myTextPrinter : public platform::WebViewBase {
     Q_OBJECT
@@ -14,16 +15,21 @@ public:
     explicit myTextPrinter(QWidget* parent = nullptr);
     ~myTextPrinter() override;
 
-    /// Loads the text as a print page and, once the page has loaded, prints it through the print dialog.
+    /// Writes the text as a print page into a temporary file, loads it and, once loaded, prints it
+    /// through the print dialog. The file goes when printing is over; a failure is shown to the user.
     void Drucken(const QString& text, const QString& schriftart, qint64 groesse);
 
 protected:
-    /// Shows the print dialog and prints the loaded page. Tests override it, so no job leaves them.
-    virtual void druckeGeladeneSeite();
+    /// Shows the print dialog for printer; false when the user cancels. Tests choose a file instead,
+    /// so no job leaves them.
+    virtual bool druckerWaehlen(QPrinter& printer);
 
 private:
-    void einrichten();
-    bool m_eingerichtet = false;
+    void seiteGeladen(bool ok);
+    void gedruckt(bool ok);
+    void fertig();
+
     bool m_druckenNachLaden = false;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QTemporaryFile> m_seite; // the page being loaded or printed
+    std::unique_ptr<QPrinter> m_printer;     // lives until the engine has finished printing
 };

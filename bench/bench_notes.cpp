@@ -1,14 +1,44 @@
-// The notes page at the sizes that matter: a 1 MB note with 10,000 search hits, and a category of
-// 5,000 entries. Target: each well under a quarter of a second.
+// The notes page at the sizes that matter: a 1 MB note with 10,000 search hits (target 50 ms), a note
+// opened right after a search with 200,000 hits (target: at most twice a fresh open), notes made of
+// one long line (target: under a second up to 5 MB), and a category of 5,000 entries.
 #include "app/Window1.h"
 #include "bench/BenchRegistry.h"
 #include "notes/Karteikasten.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace testsupport;
+
+namespace {
+
+// The median of a few runs, in milliseconds: a figure to print and to compare with another.
+double medianMs(int runs, const std::function<void()>& step) {
+    QList<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        step();
+        ms.append(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// Opens kategorie/eintrag as a click on its row does, until the user sees it.
+void oeffnen(Window1* w, const QString& kategorie, const QString& eintrag) {
+    Karteikasten::aktuelleKategorie = kategorie;
+    Karteikasten::aktuell = eintrag;
+    Karteikasten::NotizZeigen();
+    QCoreApplication::processEvents();
+    w->TextArea1->viewport()->repaint();
+}
+
+} // namespace
 
 class BenchNotes : public QObject {
     Q_OBJECT
@@ -24,9 +54,14 @@ private slots:
         for (int i = 0; i < 10000; ++i)
             note += QStringLiteral("Zeile %1 ").arg(i, 5, 10, QChar(u'0')).leftJustified(80, u'.') +
                     QStringLiteral("Treffer") + QString(12, u'-') + u'\n';
-        Window1* w = Window1::instance();
+        Window1* w = fx->open();
         w->switchPage(Window1::NotesPage);
         w->TextArea1->setPlainText(note);
+        // The editor lays a long note out bit by bit after opening it; a user who types a term has
+        // given it that time.
+        w->TextArea1->moveCursor(QTextCursor::End);
+        w->TextArea1->moveCursor(QTextCursor::Start);
+        QCoreApplication::processEvents();
         QBENCHMARK {
             w->TextField2->setText(QStringLiteral("Treffer"));
             w->Button3_Pressed();
@@ -48,6 +83,63 @@ private slots:
             QCoreApplication::processEvents();
             w->TextArea1->viewport()->repaint();
         }
+    }
+
+    void openAfterSearchWith200000Hits() {
+        // 50 KB of text; then 1 MB in which "e" is found 200,000 times.
+        QByteArray klein;
+        while (klein.size() < 50000)
+            klein += "Eine Zeile Text, wie sie in einer Notiz steht.\n";
+        QByteArray gross;
+        while (gross.size() < 1000000)
+            gross += "ein e und ein e und ein e und ein e und ein e und ein e und ein e.\n";
+        fx->base.write(QStringLiteral("Karteikasten/Privat/Klein.kkt"), klein);
+        fx->base.write(QStringLiteral("Karteikasten/Privat/Gross.kkt"), gross);
+        Window1* w = fx->open();
+        w->switchPage(Window1::NotesPage);
+        const auto kleinOeffnen = [w] { oeffnen(w, QStringLiteral("Privat"), QStringLiteral("Klein")); };
+        // One character typed into it, before and after.
+        const auto tippen = [w] {
+            QTest::keyClick(w->TextArea1, Qt::Key_X);
+            w->TextArea1->viewport()->repaint();
+        };
+        const double frisch = medianMs(11, kleinOeffnen);
+        const double getipptFrisch = medianMs(5, tippen);
+        oeffnen(w, QStringLiteral("Privat"), QStringLiteral("Gross"));
+        w->TextField2->setText(QStringLiteral("e"));
+        w->Button3_Pressed();
+        QVERIFY(Karteikasten::Pos.size() >= 200000);
+        const double danach = medianMs(11, kleinOeffnen);
+        const double getipptDanach = medianMs(5, tippen);
+        qInfo("open a 50 KB note: fresh %.1f ms, after a %lld-hit search %.1f ms (%.1fx)", frisch,
+              qlonglong(Karteikasten::Pos.size()), danach, danach / frisch);
+        qInfo("a key typed into it: fresh %.2f ms, after the search %.2f ms", getipptFrisch, getipptDanach);
+        QVERIFY2(danach <= 2 * frisch,
+                 "opening a note after a big search costs more than twice a fresh open");
+    }
+
+    void openOneLongLine_data() {
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<bool>("blanks");
+        QTest::newRow("1 MB, no blank") << 1 << false;
+        QTest::newRow("1 MB, words") << 1 << true;
+        QTest::newRow("5 MB, no blank") << 5 << false;
+        QTest::newRow("5 MB, words") << 5 << true;
+    }
+    void openOneLongLine() {
+        QFETCH(int, megabytes);
+        QFETCH(bool, blanks);
+        QByteArray zeile(megabytes * 1000000, 'x');
+        if (blanks)
+            for (qsizetype i = 9; i < zeile.size(); i += 10)
+                zeile[i] = ' ';
+        fx->base.write(QStringLiteral("Karteikasten/Privat/Zeile.kkt"), zeile);
+        Window1* w = fx->open();
+        w->switchPage(Window1::NotesPage);
+        const double ms = medianMs(1, [w] { oeffnen(w, QStringLiteral("Privat"), QStringLiteral("Zeile")); });
+        qInfo("open a note of one %d MB line%s: %.0f ms", megabytes, blanks ? " of words" : " without blanks",
+              ms);
+        QCOMPARE(w->TextArea1->document()->characterCount(), zeile.size() + 1);
     }
 
     void listCategoryOf5000Entries() {

@@ -19,6 +19,25 @@ Kalender::Datumsknopf::Datumsknopf(qint64 index, QWidget* parent)
     setObjectName(QStringLiteral("Datumsknopf"));
 }
 
+Kalender::Datumsknopf::Datumsknopf() : Datumsknopf(0, nullptr) {
+    gestalten();
+    connect(this, &QPushButton::clicked, this, [this] {
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* k = qobject_cast<Kalender*>(w)) {
+                k->Datumsknopf_Pressed(this);
+                return;
+            }
+    });
+}
+
+void Kalender::Datumsknopf::gestalten() {
+    const int i = index();
+    if (i < 0 || i >= Monatsblatt::Knopfzahl) return;
+    platform::setUp(this, {"Datumsknopf", Spalten[i % 7], Zeilen[i / 7], 30, 22, {}, "1"});
+    setTextColor(Monatsblatt::Schwarz);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
 void Kalender::Datumsknopf::setTextColor(quint32 rgb) {
     m_textColor = rgb;
     platform::setTextColor(this, platform::rgb(rgb));
@@ -73,10 +92,8 @@ void Kalender::CreateControls() {
     Label7 = control<Label>(GroupBox1, {"Label7", 250, 61, 30, 20, {}, "So"}, kopf(0xFF0000));
 
     for (int i = 0; i < Monatsblatt::Knopfzahl; ++i) {
-        auto* k = setUp(new Datumsknopf(i, GroupBox1),
-                        {"Datumsknopf", Spalten[i % 7], Zeilen[i / 7], 30, 22, {}, "1"});
-        k->setTextColor(Monatsblatt::Schwarz);
-        k->setFocusPolicy(Qt::StrongFocus);
+        auto* k = new Datumsknopf(i, GroupBox1);
+        k->gestalten();
         connect(k, &QPushButton::clicked, this, [this, k] { Datumsknopf_Pressed(k); });
         m_knoepfe[static_cast<std::size_t>(i)] = k;
     }

@@ -22,7 +22,11 @@ public:
     // One day button; it knows its place in the grid (0 … 36) from construction on.
     class Datumsknopf : public platform::BevelButton {
     public:
+        // Built as the layout builds button 0; its press goes to the calendar it is placed in.
+        Datumsknopf();
         Datumsknopf(qint64 index, QWidget* parent);
+        // The layout's settings of a day button: black text, its grid place, font and caption.
+        void gestalten();
         void setTextColor(quint32 rgb);
         [[nodiscard]] quint32 textColor() const { return m_textColor; }
 

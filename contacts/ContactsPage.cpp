@@ -28,7 +28,6 @@ bool istEnter(const QString& key) {
 
 void Window1::attachContactsHandlers() {
     myListBox1->onMouseDown = [this](int x, int y) { return myListBox1_MouseDown(x, y); };
-    connect(myListBox1, &ListBox::rowSelectionChanged, this, &Window1::myListBox1_SelectionChanged);
     connect(TextField5, &QLineEdit::textChanged, this, [this] { TextField5_TextChanged(); });
     connect(TextField5, &TextField::mouseEnter, this, &Window1::TextField5_MouseEnter);
     connect(TextField5, &TextField::mouseExit, this, &Window1::TextField5_MouseExit);
@@ -64,6 +63,7 @@ namespace {
 void felderLeeren(const QList<TextField*>& felder) {
     for (TextField* f : felder)
         f->setText(QString());
+    Kontakte::KontaktInFeldern = -1;
 }
 
 // The first field holding a "," gets the message and the focus; false when there was one.
@@ -78,12 +78,20 @@ bool ohneKommas(const QList<TextField*>& felder) {
     return false;
 }
 
-// The contact on which "Ändern" and "Löschen" act: the lowest selected row, when a record stands
-// behind it; -1 otherwise.
+// The contact on which "Löschen" acts: the lowest selected row, when a record stands behind it;
+// -1 otherwise.
 int gewaehlterKontakt(const myListBox* liste) {
     const int r = liste->selectedRow();
     if (r < 0 || r + 1 >= Kontakte::Kontakt.size()) return -1;
     return r;
+}
+
+// The contact "Ändern" replaces: the one whose texts a press put into the fields, wherever the
+// selection went since; when the fields came from no contact, the selected row.
+int geaenderterKontakt(const myListBox* liste) {
+    const int r = Kontakte::KontaktInFeldern;
+    if (r < 0) return gewaehlterKontakt(liste);
+    return r + 1 < Kontakte::Kontakt.size() ? r : -1;
 }
 
 } // namespace
@@ -103,18 +111,17 @@ bool kontaktInFelder(Window1* w, int r) {
 }
 } // namespace
 
+// Only a press fills the fields; moving the selection by keys leaves them alone, so a contact being
+// typed is never wiped. The pressed row is remembered: "Ändern" replaces that contact.
 bool Window1::myListBox1_MouseDown(int x, int y) {
     if (myListBox1->rowCount() == 0) return false;
     const int r = myListBox1->rowFromXY(x, y);
     // a row without its record shows nothing rather than another contact
-    if (kontaktInFelder(this, r)) Karte_anzeigen();
+    if (kontaktInFelder(this, r)) {
+        Kontakte::KontaktInFeldern = Kontakte::Kontaktsuche ? -1 : r; // a hit is only viewed
+        Karte_anzeigen();
+    }
     return false; // the list goes on and selects the row
-}
-
-// "Ändern" writes the fields into the lowest selected row. Whenever the selection moves by keys or
-// Ctrl-click, the fields follow it, so they always show the contact that "Ändern" would overwrite.
-void Window1::myListBox1_SelectionChanged() {
-    kontaktInFelder(this, gewaehlterKontakt(myListBox1));
 }
 
 void Window1::Karte_anzeigen() {
@@ -231,7 +238,7 @@ void Window1::Button12_MouseExit() {
 
 void Window1::Button13_Pressed() {
     if (Kontakte::Kontaktsuche) return;
-    const int r = gewaehlterKontakt(myListBox1);
+    const int r = geaenderterKontakt(myListBox1);
     if (r < 0) return;
     if (!ohneKommas(Kontaktfelder())) return;
     if (!Kontakte::Kontaktdaten_gueltig()) return;

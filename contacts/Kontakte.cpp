@@ -15,12 +15,16 @@ QString KonDatei;
 QStringList Kontakt;
 QStringList KontaktSuchergebnisse;
 bool Kontaktsuche = false;
+int KontaktInFeldern = -1;
+bool KonDateiUnlesbar = false;
 
 void reset() {
     KonDatei.clear();
     Kontakt.clear();
     KontaktSuchergebnisse.clear();
     Kontaktsuche = false;
+    KontaktInFeldern = -1;
+    KonDateiUnlesbar = false;
 }
 
 namespace {
@@ -148,18 +152,23 @@ QString Kartenanfrage(const QString& ort, const QString& street, const QString& 
            QStringLiteral("/maps/default.aspx?where1=") + QString::fromLatin1(wert);
 }
 
-void Kontaktdaten_einlesen() {
-    if (!privat::Dateitest(KonDatei)) return;
-    if (!privat::DateiANSI2UTF8(KonDatei))
-        qCWarning(lcKontakte) << "could not rewrite" << KonDatei << "as UTF-8; reading it as it is";
+QString Kontaktdaten_einlesen() {
+    if (!privat::Dateitest(KonDatei)) return QString();
+    const bool umgewandelt = privat::DateiANSI2UTF8(KonDatei);
     QStringList zeilen;
-    privat::Datei2StringArray(KonDatei, zeilen);
+    if (privat::Datei2StringArray(KonDatei, zeilen) == privat::Lesbarkeit::Unlesbar) {
+        KonDateiUnlesbar = true;
+        return privat::MeldungUnlesbar(KonDatei);
+    }
     // An empty line written by another program must neither hide the records after it nor let the
     // next save drop them, so it is skipped rather than taken as the end.
     Kontakt += Datensaetze(zeilen);
+    return umgewandelt ? QString() : privat::MeldungUmwandlung(KonDatei);
 }
 
 bool Kontaktdatei_schreiben() {
+    // What the file held is unknown, so writing it would replace the user's contacts unseen.
+    if (KonDateiUnlesbar) return false;
     const bool ok = privat::StringArray2Datei(KonDatei, 1, Kontakt);
     if (!ok) qCWarning(lcKontakte) << "could not write" << KonDatei;
     return ok;

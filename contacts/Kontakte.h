@@ -16,6 +16,8 @@ extern QString KonDatei;                  // path of "Kontaktdaten.dat"
 extern QStringList Kontakt;               // placeholder + records
 extern QStringList KontaktSuchergebnisse; // placeholder + hits of the last search
 extern bool Kontaktsuche;                 // true while myListBox1 lists search hits
+extern int KontaktInFeldern;              // list row whose contact a press put into the fields; -1 none
+extern bool KonDateiUnlesbar;             // the file is there but could not be read: never written this run
 void reset();
 
 inline constexpr int Feldanzahl = 9;
@@ -69,9 +71,11 @@ inline constexpr char MeldungLoeschfehler[] = "Die Datei Kontaktdaten.dat konnte
 
 // ---- file (no widgets)
 
-/// Appends the records of KonDatei to Kontakt (repairing a Windows-1252 file first).
-void Kontaktdaten_einlesen();
+/// Appends the records of KonDatei to Kontakt (repairing its encoding first); answers the message to
+/// show about a failed repair or an unreadable file, "" when all went well.
+QString Kontaktdaten_einlesen();
 /// Replaces KonDatei atomically with Kontakt's records; false when the old file is still in place.
+/// An unreadable KonDatei is never written.
 [[nodiscard]] bool Kontaktdatei_schreiben();
 
 // ---- working on the main window (KontakteFenster.cpp)

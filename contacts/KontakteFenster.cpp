@@ -6,13 +6,13 @@
 #include "platform/Seams.h"
 #include "util/privat.h"
 
-#include <QRegularExpression>
-
 namespace Kontakte {
 
 namespace {
 // myListBox1 shows one row per record of the array, from element 1 on, so row r is element r + 1.
+// After a refill a row may stand for another record, so the fields no longer name one.
 void zeigen(const QStringList& datensaetze) {
+    KontaktInFeldern = -1;
     QStringList zeilen;
     zeilen.reserve(datensaetze.size());
     for (qsizetype i = 1; i < datensaetze.size(); ++i)
@@ -27,10 +27,9 @@ void Kontaktdaten_in_Listbox_anzeigen() {
 }
 
 QStringList Eingabefelder() {
-    static const QRegularExpression zeilenende(QStringLiteral("\\r\\n|\\r|\\n"));
     QStringList felder;
     for (const platform::TextField* f : Window1::instance()->Kontaktfelder())
-        felder.append(QString(f->text()).replace(zeilenende, QStringLiteral(" ")));
+        felder.append(privat::Einzeilig(f->text()));
     return felder;
 }
 
@@ -63,11 +62,16 @@ void Kontaktsuche_anzeigen(const QString& text) {
 
 bool Kontaktdatei_schreiben_melden() {
     if (Kontaktdatei_schreiben()) return true;
-    seams::message(QString::fromUtf8(MeldungSchreibfehler));
+    seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei)
+                                    : QString::fromUtf8(MeldungSchreibfehler));
     return false;
 }
 
 bool Kontaktdatei_loeschen_melden() {
+    if (KonDateiUnlesbar) {
+        seams::message(privat::MeldungUnlesbar(KonDatei));
+        return false;
+    }
     if (privat::DateiLoeschen(KonDatei) || !privat::Dateitest(KonDatei)) return true;
     seams::message(QString::fromUtf8(MeldungLoeschfehler));
     return false;

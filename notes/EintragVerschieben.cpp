@@ -10,7 +10,7 @@
 #include "platform/Label.h"
 
 EintragVerschieben::EintragVerschieben(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : platform::Dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     Globale_Werte::eingabe.clear();
     setObjectName(QStringLiteral("EintragVerschieben"));
     setWindowTitle(QStringLiteral("Eintrag in Kategorie verschieben"));

@@ -2,7 +2,7 @@
 // Modal dialog "Eintrag in Kategorie verschieben": offers every category but the current one and hands
 // the chosen one back in Globale_Werte::eingabe ("" when none was chosen or the dialog was cancelled).
 
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 namespace platform {
@@ -10,7 +10,7 @@ class PopupMenu;
 class PushButton;
 } // namespace platform
 
-class EintragVerschieben : public QDialog {
+class EintragVerschieben : public platform::Dialog {
     Q_OBJECT
 public:
     explicit EintragVerschieben(QWidget* parent = nullptr);

@@ -71,33 +71,84 @@ QStringList Zielkategorien(const QString& ohne) {
     return namen;
 }
 
-QString NotizText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
-    qCDebug(lcNotes) << "note is not UTF-8, shown as Windows-1252";
-    return privat::Ansi2String(bytes);
+namespace {
+// Length of the well-formed UTF-8 sequence at s[i], 0 when the byte there starts none: the code point
+// it spells must need all its bytes (no overlong form), be no surrogate and lie within Unicode.
+qsizetype utf8Folge(const unsigned char* s, qsizetype i, qsizetype n) {
+    const unsigned char c = s[i];
+    if (c < 0x80) return 1;
+    const qsizetype len = c >= 0xF8 ? 0 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    if (len == 0 || i + len > n) return 0;
+    char32_t cp = c & (0x7F >> len);
+    for (qsizetype k = 1; k < len; ++k) {
+        if ((s[i + k] & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (s[i + k] & 0x3F);
+    }
+    static constexpr char32_t kleinste[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool gut = cp >= kleinste[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    return gut ? len : 0;
 }
 
-namespace {
-// True when every LF of the bytes is preceded by CR and there is at least one.
-bool nutztCrLf(const QByteArray& bytes) {
-    qsizetype lf = bytes.indexOf('\n');
-    if (lf < 0) return false;
-    for (; lf >= 0; lf = bytes.indexOf('\n', lf + 1))
-        if (lf == 0 || bytes.at(lf - 1) != '\r') return false;
-    return true;
+// A UTF-8 note with a few bytes from elsewhere (a Windows-1252 paste): each valid sequence as UTF-8,
+// each stray byte as its Windows-1252 character, so no umlaut on either side turns into mojibake.
+QString gemischtLesen(const QByteArray& bytes) {
+    QByteArray hoch(0x80, Qt::Uninitialized);
+    for (int k = 0; k < 0x80; ++k)
+        hoch[k] = char(0x80 + k);
+    const QString cp1252 = privat::Ansi2String(hoch); // the characters of 0x80..0xFF
+    // A byte-order mark after a stray byte is text; only the file's own leading one is dropped.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype lauf = i; // start of the current run of valid sequences
+    QString text;
+    text.reserve(n);
+    while (i < n) {
+        if (const qsizetype len = utf8Folge(s, i, n)) {
+            i += len;
+            continue;
+        }
+        text += utf8(QByteArrayView(s + lauf, i - lauf));
+        text += cp1252.at(s[i] - 0x80); // ASCII is always valid, so a stray byte is 0x80 or above
+        lauf = ++i;
+    }
+    text += utf8(QByteArrayView(s + lauf, n - lauf));
+    return text;
+}
+
+// The note's line break: the first kind it holds, LF when it holds none.
+QString Zeilenumbruch(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\n') return QStringLiteral("\n");
+        if (text.at(i) == u'\r')
+            return i + 1 < text.size() && text.at(i + 1) == u'\n' ? QStringLiteral("\r\n")
+                                                                  : QStringLiteral("\r");
+    }
+    return QStringLiteral("\n");
 }
 } // namespace
 
+QString NotizText(const QByteArray& bytes) {
+    const QString art = privat::TestBytesEncoding(bytes);
+    if (art == QLatin1String("utf8")) return QStringDecoder(QStringDecoder::Utf8).decode(bytes);
+    // Only well-formed UTF-16/32 with a byte-order mark gets here; the decoder reads the mark's order.
+    if (art == QLatin1String("utf16")) return QStringDecoder(QStringDecoder::Utf16).decode(bytes);
+    if (art == QLatin1String("utf32")) return QStringDecoder(QStringDecoder::Utf32).decode(bytes);
+    qCDebug(lcNotes) << "note is not UTF-8, stray bytes shown as Windows-1252";
+    return gemischtLesen(bytes);
+}
+
 QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz) {
     if (text == notiz.geladenerText) return notiz.geladeneBytes;
-    QByteArray bytes = text.toUtf8();
-    if (nutztCrLf(notiz.geladeneBytes)) {
-        bytes.replace("\r\n", "\n"); // a pasted CR LF must not become CR CR LF
-        bytes.replace("\n", "\r\n");
-    }
-    return bytes;
+    // The editor turns every line break into LF; the note gets back the break it was written with.
+    const QString umbruch = Zeilenumbruch(NotizText(notiz.geladeneBytes));
+    if (umbruch == QLatin1String("\n")) return text.toUtf8();
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n")); // a pasted CR LF must not become CR CR LF
+    t.replace(u'\r', u'\n');
+    t.replace(u'\n', umbruch);
+    return t.toUtf8();
 }
 
 Anlage LeereDateiAnlegen(const QString& path) {

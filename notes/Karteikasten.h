@@ -48,10 +48,12 @@ void reset();
 [[nodiscard]] QStringList Zielkategorien(const QString& ohne);
 
 // ---- reading and writing notes
-/// A note's text: UTF-8 when the bytes are valid UTF-8, else Windows-1252 (no replacement characters).
+/// A note's text: UTF-16/32 with a byte-order mark as such; otherwise UTF-8, where each byte that is
+/// no part of a valid UTF-8 sequence is read as its Windows-1252 character (no replacement characters).
 [[nodiscard]] QString NotizText(const QByteArray& bytes);
 /// The bytes a save writes for text: the loaded bytes unchanged while the editor still holds exactly
-/// the loaded text; otherwise UTF-8, with CR LF line ends when the loaded file used them throughout.
+/// the loaded text; otherwise UTF-8, every line break the first kind the loaded note holds (LF, CR LF
+/// or CR; LF when it holds none).
 [[nodiscard]] QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz);
 
 enum class Anlage { Angelegt, Existiert, Fehler };

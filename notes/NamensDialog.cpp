@@ -23,7 +23,7 @@ void zentrieren(QWidget* dialog) {
 }
 
 NamensDialog::NamensDialog(Art art, const QString& titel, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_art(art) {
+    : platform::Dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_art(art) {
     Globale_Werte::eingabe.clear();
     setWindowTitle(titel);
     setFixedSize(494, 176);

@@ -2,11 +2,11 @@
 // The family of the four name dialogs: one window, four controls, one OK sequence. Each dialog class
 // only names its kind; the kind fixes the title, the order of the controls and the existence test.
 // Result protocol: Globale_Werte::eingabe is "" from the moment a dialog is built; only the OK path
-// writes the accepted name, so Escape or a window-manager close hands back "".
+// writes the accepted name, so a window-manager close hands back "". Escape does nothing.
 
 #include "notes/Namenspruefung.h"
 
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 namespace platform {
@@ -14,7 +14,7 @@ class PushButton;
 class TextField;
 } // namespace platform
 
-class NamensDialog : public QDialog {
+class NamensDialog : public platform::Dialog {
     Q_OBJECT
 public:
     QLabel* Label1 = nullptr;

@@ -3,12 +3,14 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 
 TrefferMarkierung::TrefferMarkierung(QTextEdit* editor) : QObject(editor), m_editor(editor) {
     connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &TrefferMarkierung::sichtbareZeigen);
+    connect(editor->document(), &QTextDocument::contentsChange, this, &TrefferMarkierung::textGeaendert);
     connect(editor, &QTextEdit::textChanged, this, &TrefferMarkierung::sichtbareZeigen);
     editor->viewport()->installEventFilter(this);
 }
@@ -17,30 +19,21 @@ void TrefferMarkierung::setzen(const QList<qint64>& positionen, qint64 laenge, c
     m_treffer.clear();
     m_treffer.reserve(positionen.size());
     m_farbe = farbe;
-    QTextDocument* doc = m_editor->document();
-    // Inside an edit block a cursor skips working out its x position, which would lay out the whole
-    // note; nothing in the document changes, so the block leaves no undo step.
-    QTextCursor stapel(doc);
-    stapel.beginEditBlock();
-    for (const qint64 p : positionen) {
-        QTextCursor c(doc);
-        c.setPosition(int(p));
-        c.setPosition(int(p + laenge), QTextCursor::KeepAnchor);
-        m_treffer.append(c);
-    }
-    stapel.endEditBlock();
+    for (const qint64 p : positionen)
+        m_treffer.push_back({int(p), int(p + laenge)});
     sichtbareZeigen();
 }
 
 void TrefferMarkierung::loeschen() {
     m_treffer.clear();
+    m_treffer.shrink_to_fit();
     m_editor->setExtraSelections({});
 }
 
 QColor TrefferMarkierung::farbeBei(int position) const {
-    for (const QTextCursor& c : m_treffer)
-        if (position >= c.selectionStart() && position < c.selectionEnd()) return m_farbe;
-    return QColor();
+    const auto it = std::upper_bound(m_treffer.cbegin(), m_treffer.cend(), position,
+                                     [](int p, const Bereich& b) { return p < b.bis; });
+    return it != m_treffer.cend() && it->von <= position ? m_farbe : QColor();
 }
 
 bool TrefferMarkierung::eventFilter(QObject* watched, QEvent* event) {
@@ -48,37 +41,67 @@ bool TrefferMarkierung::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void TrefferMarkierung::textGeaendert(int position, int entfernt, int eingefuegt) {
+    if (m_treffer.empty()) return;
+    // Each end of a hit moves as a cursor would: before the change it stays, inside the removed text
+    // it lands after the inserted text, behind it it shifts. So typing right behind a hit extends its
+    // colour, as it would extend a coloured character's format; a hit removed whole is gone.
+    const auto verschoben = [=](int p) {
+        if (p < position) return p;
+        if (p < position + entfernt) return position + eingefuegt;
+        return p + eingefuegt - entfernt;
+    };
+    const auto erster = std::lower_bound(m_treffer.begin(), m_treffer.end(), position,
+                                         [](const Bereich& b, int p) { return b.bis < p; });
+    for (auto it = erster; it != m_treffer.end(); ++it) {
+        it->von = verschoben(it->von);
+        it->bis = verschoben(it->bis);
+    }
+    m_treffer.erase(std::remove_if(erster, m_treffer.end(), [](const Bereich& b) { return b.von >= b.bis; }),
+                    m_treffer.end());
+}
+
 void TrefferMarkierung::sichtbareZeigen() {
-    if (m_treffer.isEmpty()) {
+    if (m_treffer.empty()) {
         if (!m_editor->extraSelections().isEmpty()) m_editor->setExtraSelections({});
         return;
     }
+    // From the start of the top screen line to the end of the bottom one: a note of one long line is
+    // one block, so whole blocks could hold every hit of the note.
     const QRect sicht = m_editor->viewport()->rect();
-    const int von = m_editor->cursorForPosition(sicht.topLeft()).block().position();
-    const QTextCursor ende = m_editor->cursorForPosition(sicht.bottomRight());
-    const int bis = ende.block().position() + ende.block().length();
-    // The cursors keep their order while the text is edited.
-    auto erster = std::lower_bound(m_treffer.cbegin(), m_treffer.cend(), von,
-                                   [](const QTextCursor& c, int p) { return c.selectionEnd() < p; });
-    QList<QTextEdit::ExtraSelection> sichtbar;
+    QTextCursor oben = m_editor->cursorForPosition(sicht.topLeft());
+    oben.movePosition(QTextCursor::StartOfLine);
+    QTextCursor unten = m_editor->cursorForPosition(sicht.bottomRight());
+    unten.movePosition(QTextCursor::EndOfLine);
+    const int von = oben.position();
+    const int bis = unten.position();
     QTextCharFormat format;
     format.setForeground(m_farbe);
+    QList<QTextEdit::ExtraSelection> sichtbar;
     // The editor paints ranges that overlap or touch badly (every other one stays black), so hits that
     // run into each other are handed over as one range.
-    for (auto it = erster; it != m_treffer.cend() && it->selectionStart() <= bis; ++it) {
-        if (!sichtbar.isEmpty() && it->selectionStart() <= sichtbar.last().cursor.selectionEnd()) {
-            QTextCursor& c = sichtbar.last().cursor;
-            if (it->selectionEnd() > c.selectionEnd()) {
-                const int start = c.selectionStart();
-                c.setPosition(start);
-                c.setPosition(it->selectionEnd(), QTextCursor::KeepAnchor);
-            }
-            continue;
-        }
+    int laufVon = -1;
+    int laufBis = -1;
+    const auto abgeben = [&] {
+        if (laufVon < 0) return;
         QTextEdit::ExtraSelection s;
-        s.cursor = *it;
+        s.cursor = QTextCursor(m_editor->document());
+        s.cursor.setPosition(laufVon);
+        s.cursor.setPosition(laufBis, QTextCursor::KeepAnchor);
         s.format = format;
         sichtbar.append(s);
+    };
+    auto it = std::upper_bound(m_treffer.cbegin(), m_treffer.cend(), von,
+                               [](int p, const Bereich& b) { return p < b.bis; });
+    for (; it != m_treffer.cend() && it->von <= bis; ++it) {
+        if (laufVon >= 0 && it->von <= laufBis) {
+            laufBis = std::max(laufBis, it->bis);
+            continue;
+        }
+        abgeben();
+        laufVon = it->von;
+        laufBis = it->bis;
     }
+    abgeben();
     m_editor->setExtraSelections(sichtbar);
 }

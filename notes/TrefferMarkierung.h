@@ -1,13 +1,14 @@
 #pragma once
-// The search hits coloured in the note editor. Every hit keeps a cursor, so its colour follows the
-// text while the user edits; but only the hits on screen are handed to the editor as coloured ranges,
-// since the editor works out the place of every range it is given, and 10,000 of them in a long note
-// take longer than the search itself. Scrolling, resizing and editing bring the visible set up to date.
+// The search hits coloured in the note editor. The hits are kept as plain character ranges, moved
+// along by every edit; only the hits on screen become cursors, handed to the editor as coloured
+// ranges. A document keeps room for every cursor ever made on it at once, and every later edit walks
+// that room, so a cursor per hit would slow the editor for the rest of the run after one big search.
+// Scrolling, resizing and editing bring the visible set up to date.
 
 #include <QColor>
 #include <QList>
 #include <QObject>
-#include <QTextCursor>
+#include <vector>
 
 class QTextEdit;
 
@@ -28,9 +29,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Bereich {
+        int von;
+        int bis; // exclusive
+    };
+    void textGeaendert(int position, int entfernt, int eingefuegt);
     void sichtbareZeigen();
 
     QTextEdit* m_editor;
-    QList<QTextCursor> m_treffer;
+    std::vector<Bereich> m_treffer; // ascending by von and by bis
     QColor m_farbe;
 };

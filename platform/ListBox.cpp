@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -297,11 +298,12 @@ void ListBox::paintEvent(QPaintEvent* e) {
     QTableWidget::paintEvent(e);
 }
 
-void ListBox::mousePressEvent(QMouseEvent* e) {
+// Runs the press hooks; true when one of them consumed the press.
+bool ListBox::pressConsumed(QMouseEvent* e) {
     const QPoint p = viewport()->mapTo(this, e->position().toPoint());
     if (onMouseDown && onMouseDown(p.x(), p.y())) {
         e->accept();
-        return;
+        return true;
     }
     if (onCellPressed) {
         const QModelIndex idx = indexAt(e->position().toPoint());
@@ -310,11 +312,25 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
             const QPoint in = e->position().toPoint() - cell.topLeft();
             if (onCellPressed(idx.row(), idx.column(), in.x(), in.y())) {
                 e->accept();
-                return;
+                return true;
             }
         }
     }
+    return false;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    if (!m_pressHandled && pressConsumed(e)) return;
     QTableWidget::mousePressEvent(e);
+}
+
+// Qt delivers the second press of a double-click here, never to mousePressEvent; it is a press all
+// the same, and the hooks see each one.
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (pressConsumed(e)) return;
+    // Qt's own handling may pass the event on to mousePressEvent, which must not count it again.
+    const QScopedValueRollback<bool> guard(m_pressHandled, true);
+    QTableWidget::mouseDoubleClickEvent(e);
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent* e) {

@@ -20,7 +20,8 @@
 //   rowFromXY(x, y) -> row or -1         x, y in the list's own coordinates (header included)
 //   setSortDirection(col, dir)           0 none (the only value the program uses)
 // Events
-//   onMouseDown(x, y) -> bool            list coordinates; true consumes the press (no selection)
+//   onMouseDown(x, y) -> bool            list coordinates; true consumes the press (no selection).
+//                                        Each press counts, the second one of a double-click too
 //   onCellPressed(row, col, x, y) -> bool  x, y inside the cell; true consumes the press
 //   onPaintCellBackground(g, row, col, size) -> bool
 //       g is translated and clipped to the cell: fill QRect(QPoint(0,0), size). Called for every
@@ -87,6 +88,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -97,10 +99,12 @@ private:
     QTableWidgetItem* newItem(int column, const QString& text) const;
     void applyColumnWidths();
     void applyRowHeight();
+    bool pressConsumed(QMouseEvent* e);
 
     QString m_widthSpec;
     int m_defaultRowHeight = -1;
     bool m_toggleByClick = true;
+    bool m_pressHandled = false; // a double-click's press already ran the hooks
     QList<ColumnType> m_types;
 };
 

@@ -2,9 +2,20 @@
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QTextCursor>
 
 namespace platform {
+
+namespace {
+
+bool trenntZeilen(QChar c) {
+    if (c.unicode() < 0x80) return c == u' ' || (c >= u'\t' && c <= u'\r');
+    // A no-break space glues its neighbours together for the layout, as any letter does.
+    return c.isSpace() && c.decompositionTag() != QChar::NoBreak;
+}
+
+} // namespace
 
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
@@ -17,6 +28,46 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
+}
+
+QTextOption::WrapMode TextArea::wrapModeFor(QStringView text) {
+    // Qt's word-boundary-or-anywhere wrap looks for the end of the word before it breaks inside it,
+    // afresh for every line: a run of n characters costs about n * n / line length. Runs up to a few
+    // lines long cost nothing extra; the sum of the squares of the longer ones is what a layout spends
+    // on top of the plain work, and past this bound (about a tenth of a second) the text wraps anywhere,
+    // which costs what a text of words costs.
+    constexpr qsizetype kurz = 128;
+    constexpr double grenze = double(1 << 28);
+    double summe = 0;
+    qsizetype lauf = 0;
+    const auto laufEnde = [&] {
+        if (lauf > kurz) summe += double(lauf) * double(lauf);
+        lauf = 0;
+    };
+    for (const QChar c : text) {
+        if (trenntZeilen(c))
+            laufEnde();
+        else
+            ++lauf;
+    }
+    laufEnde();
+    return summe > grenze ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+void TextArea::setPlainText(const QString& text) {
+    const QTextOption::WrapMode mode = wrapModeFor(text);
+    if (mode != wordWrapMode()) {
+        // Emptied first, so the old text isn't laid out again in the new mode just to be thrown away.
+        clear();
+        setWordWrapMode(mode);
+    }
+    QTextEdit::setPlainText(text);
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText() && wrapModeFor(source->text()) == QTextOption::WrapAnywhere)
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    QTextEdit::insertFromMimeData(source);
 }
 
 void TextArea::setRangeColor(int start, int length, const QColor& colour) {

@@ -5,12 +5,17 @@
 //       positions count QString characters, the unit of QString::indexOf
 //   hooks (ContextMenuHooks): onConstructContextualMenu, onContextualMenuItemSelected
 //   signals: focusLost(); mouseEnter(), mouseExit()
-//   Qt's copy(), cut(), paste(), setPlainText(), toPlainText() as they are.
+//   Qt's copy(), cut(), paste(), toPlainText() as they are; setPlainText() also picks the wrap mode.
 // Tab inserts a tab character; the selection stays visible without the focus.
+// Text wraps at word boundaries (a word wider than the line breaks anywhere), except in a text whose
+// runs without a blank are so long that laying them out that way would take seconds: such a text
+// wraps anywhere (wrapModeFor).
 
 #include "platform/ContextMenu.h"
 
+#include <QStringView>
 #include <QTextEdit>
+#include <QTextOption>
 
 namespace platform {
 
@@ -18,6 +23,12 @@ class TextArea : public QTextEdit, public ContextMenuHooks {
     Q_OBJECT
 public:
     explicit TextArea(QWidget* parent = nullptr);
+
+    /// Replaces the text, first choosing the wrap mode that lays it out in reasonable time.
+    void setPlainText(const QString& text);
+    /// The wrap mode for a text: at word boundaries or anywhere, unless its long runs without a blank
+    /// would make that quadratic, then anywhere.
+    [[nodiscard]] static QTextOption::WrapMode wrapModeFor(QStringView text);
 
     void setRangeColor(int start, int length, const QColor& colour);
     [[nodiscard]] int selectionStart() const;
@@ -35,6 +46,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 } // namespace platform

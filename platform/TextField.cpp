@@ -2,9 +2,14 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace platform {
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    // Qt cuts text at 32,767 characters; a field here takes whatever is typed or pasted.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 bool TextField::isEmptyInput() const {
     if (inputMask().isEmpty()) return text().isEmpty();

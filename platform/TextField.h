@@ -6,7 +6,7 @@
 //   signals: mouseEnter(), mouseExit(); Qt's textChanged(QString) is the TextChanged event
 //   isEmptyInput()           true when nothing was typed; a masked field ("99:99") shows its literals
 //                            even when empty, so it counts as empty while it holds no digit or letter
-// The Tab key always moves the focus on (QLineEdit never takes it).
+// The Tab key always moves the focus on (QLineEdit never takes it). No length limit.
 
 #include <QLineEdit>
 #include <functional>

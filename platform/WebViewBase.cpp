@@ -1,36 +1,106 @@
 #include "platform/WebViewBase.h"
+#include "platform/Seams.h"
 #include "platform/Style.h"
+#include "platform/WebEngine.h"
 
-#include <QWebEngineView>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPluginLoader>
+
+Q_LOGGING_CATEGORY(lcWeb, "ordavix.platform.web")
 
 namespace platform {
+
+namespace {
+
+struct ModuleState {
+    QString folderForTests;
+    bool tried = false;
+    WebEngineModule* module = nullptr; // loaded once, never unloaded: pages of it may live to the end
+} g_module;
+
+QStringList moduleFolders() {
+    if (!g_module.folderForTests.isNull()) return {g_module.folderForTests};
+    const QString beside = QCoreApplication::applicationDirPath();
+    QStringList folders{beside};
+    // Run from the build tree (the tests live in folders below it), the module is the build's own.
+    const QString build = QFileInfo(QStringLiteral(ORDAVIX_WEB_MODULE_BUILD_DIR)).canonicalFilePath();
+    if (!build.isEmpty() && beside != build && beside.startsWith(build + u'/')) folders.append(build);
+    return folders;
+}
+
+WebEngineModule* webEngineModule() {
+    if (g_module.tried) return g_module.module;
+    g_module.tried = true;
+    const QString name = QStringLiteral(ORDAVIX_WEB_MODULE_FILE);
+    const QStringList folders = moduleFolders();
+    for (const QString& folder : folders) {
+        const QString file = folder + u'/' + name;
+        if (!QFileInfo::exists(file)) continue;
+        QPluginLoader loader(file);
+        g_module.module = qobject_cast<WebEngineModule*>(loader.instance());
+        if (g_module.module) return g_module.module;
+        qCWarning(lcWeb) << "web engine module" << file << "not usable:" << loader.errorString();
+    }
+    seams::message(QStringLiteral("Karte und Druckansicht sind nicht verfügbar: Das Modul „%1“ fehlt im "
+                                  "Programmordner %2 oder lässt sich nicht laden. Bitte installieren Sie "
+                                  "das Programm neu.")
+                       .arg(name, QDir::toNativeSeparators(folders.value(0))));
+    return nullptr;
+}
+
+} // namespace
+
+void WebViewBase::setModuleFolderForTests(const QString& folder) {
+    g_module = ModuleState{folder};
+}
 
 WebViewBase::WebViewBase(QWidget* parent) : QWidget(parent) {
     setBackgroundColor(this, Qt::white);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QWebEngineView* WebViewBase::view() {
-    if (!m_view) {
-        m_view = new QWebEngineView(this);
-        m_view->setGeometry(rect());
-        m_view->show();
-        emit viewCreated(m_view);
-    }
-    return m_view;
+WebViewBase::~WebViewBase() {
+    dropPage();
+}
+
+WebPage* WebViewBase::page() {
+    if (m_page) return m_page;
+    WebEngineModule* module = webEngineModule();
+    if (!module) return nullptr;
+    // Reports stop as soon as dropPage() has begun, so a closing view reports nothing.
+    m_page = module->createPage(this, {[this](bool ok) {
+                                           if (m_page) emit loadFinished(ok);
+                                       },
+                                       [this](bool ok) {
+                                           if (m_page) emit printFinished(ok);
+                                       }});
+    QWidget* w = m_page->widget();
+    w->setGeometry(rect());
+    w->show();
+    return m_page;
+}
+
+void WebViewBase::dropPage() {
+    if (!m_page) return;
+    QWidget* w = m_page->widget();
+    m_page = nullptr;
+    delete w;
 }
 
 void WebViewBase::loadUrl(const QUrl& url) {
-    view()->load(url);
+    if (WebPage* p = page()) p->loadUrl(url);
 }
 
-void WebViewBase::loadHtml(const QString& html, const QUrl& baseUrl) {
-    view()->setHtml(html, baseUrl);
+void WebViewBase::loadHtml(const QString& html) {
+    if (WebPage* p = page()) p->loadHtml(html);
 }
 
 void WebViewBase::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (m_view) m_view->setGeometry(rect());
+    if (m_page) m_page->widget()->setGeometry(rect());
 }
 
 void WebViewBase::enterEvent(QEnterEvent* e) {

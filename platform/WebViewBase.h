@@ -1,40 +1,53 @@
 #pragma once
-// Web view whose QWebEngineView (and with it the web engine) is created on first use, so starting
-// the program never starts the engine.
-//   loadUrl(url), loadHtml(html, baseUrl)   create the engine view if needed, then load
-//   view()        the engine view, created on demand; hasView() tells whether it exists yet
-//   signal viewCreated(QWebEngineView*)     once, right after creation (connect printing etc. there)
+// Web view whose engine page is created on first use, so starting the program never starts, nor even
+// loads, the web engine: the engine comes from the module ordavix_web (see WebEngine.h), looked for
+// beside the program the first time any web view loads something.
+//   loadUrl(url), loadHtml(html)   create the page if needed, then load
+//   page()        the engine page, created on demand; nullptr when the module can't be loaded (the user
+//                 has been told, once per run); hasView() tells whether the page exists yet
+//   signals loadFinished(ok), printFinished(ok)   from the page
 // Until then it shows an empty white area. Base class of myMapView and myTextPrinter.
 
 #include <QUrl>
 #include <QWidget>
 
-class QWebEngineView;
+class QPrinter;
 
 namespace platform {
+
+class WebPage;
 
 class WebViewBase : public QWidget {
     Q_OBJECT
 public:
     explicit WebViewBase(QWidget* parent = nullptr);
+    ~WebViewBase() override;
 
     void loadUrl(const QUrl& url);
-    void loadHtml(const QString& html, const QUrl& baseUrl = QUrl());
-    [[nodiscard]] bool hasView() const { return m_view != nullptr; }
-    QWebEngineView* view();
+    void loadHtml(const QString& html);
+    [[nodiscard]] bool hasView() const { return m_page != nullptr; }
+    WebPage* page();
+
+    /// Tests: look for the module only in folder (a null string restores the usual places) and try
+    /// loading it anew on the next use.
+    static void setModuleFolderForTests(const QString& folder);
 
 signals:
-    void viewCreated(QWebEngineView* view);
+    void loadFinished(bool ok);
+    void printFinished(bool ok);
     void mouseEnter();
     void mouseExit();
 
 protected:
+    /// Deletes the page without reporting anything more from it; for destructors.
+    void dropPage();
+
     void resizeEvent(QResizeEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
 
 private:
-    QWebEngineView* m_view = nullptr;
+    WebPage* m_page = nullptr; // a child widget, owned as such
 };
 
 } // namespace platform

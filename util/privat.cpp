@@ -1,6 +1,8 @@
 #include "util/privat.h"
 #include "util/privat_log.h"
 
+#include <QRegularExpression>
+
 Q_LOGGING_CATEGORY(lcPrivat, "ordavix.privat")
 
 namespace privat {
@@ -27,6 +29,12 @@ QString RestStr(const QString& s, qint64 n) {
     const qint64 length = s.size();
     if (n > length) return QString();
     return s.right(length - n + 1);
+}
+
+QString Einzeilig(QString s) {
+    // One record per line in the data files: a pasted break would split it.
+    static const QRegularExpression zeilenende(QStringLiteral("\\r\\n|\\r|\\n"));
+    return s.replace(zeilenende, QStringLiteral(" "));
 }
 
 } // namespace privat

@@ -43,10 +43,30 @@ void sVerzeichnisLoeschen(const QString& path);
 
 // ---- Text files and encoding repair
 
-/// The whole file as UTF-8 text; "" when nothing is at path.
+/// What a read found: nothing at the path (a link leading nowhere included), the whole file, or a file
+/// that is there but could not be read (no permission, a folder, an I/O error).
+enum class Lesbarkeit { Fehlt, Gelesen, Unlesbar };
+
+struct Dateiinhalt {
+    Lesbarkeit status = Lesbarkeit::Fehlt;
+    QByteArray bytes; // empty unless status is Gelesen
+};
+
+/// The file's bytes and whether they could be read.
+[[nodiscard]] Dateiinhalt DateiLesen(const QString& path);
+/// The message for a file that is there but could not be read; it names the path.
+[[nodiscard]] QString MeldungUnlesbar(const QString& path);
+/// The message for a file the start-up repair could not rewrite as UTF-8; it names the path.
+[[nodiscard]] QString MeldungUmwandlung(const QString& path);
+/// Bytes as the text they are: UTF-8, UTF-16/32 with a byte-order mark, otherwise Windows-1252.
+/// A leading byte-order mark is dropped.
+[[nodiscard]] QString BytesAlsText(const QByteArray& bytes);
+
+/// The whole file as text (decoded by what it is); "" when nothing is at path or it can't be read.
 [[nodiscard]] QString Datei2String(const QString& path);
-/// Empties lines, then appends every line (LF or CR LF ends, leading UTF-8 BOM dropped).
-void Datei2StringArray(const QString& path, QStringList& lines);
+/// Empties lines, then appends every line (LF or CR LF ends), decoded by what the file is.
+/// Answers whether the file was missing, read, or there but unreadable (lines then stay empty).
+Lesbarkeit Datei2StringArray(const QString& path, QStringList& lines);
 /// Number of lines before the first empty line; 0 when path is not a file.
 [[nodiscard]] qint64 Datzeil(const QString& path);
 /// Line n counted from 1; "" for n < 1, past the end, or when path is not a file.
@@ -57,13 +77,22 @@ void Datei2StringArray(const QString& path, QStringList& lines);
 [[nodiscard]] bool String2DateiAdd(const QString& path, const QString& text);
 /// Replaces the file atomically with lines[first..] each followed by LF; false when nothing was written.
 [[nodiscard]] bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines);
-/// Replaces the file atomically with bytes; false (old file untouched) when they were not all written.
-[[nodiscard]] bool Bytes2Datei(const QString& path, const QByteArray& bytes);
+
+/// What Bytes2Datei may do when the folder refuses the temporary file (a read-only folder holding a
+/// writable file): give up, or write the file in place, which is no longer atomic.
+enum class Direktschreiben { Nie, WennOrdnerGesperrt };
+/// Replaces the file atomically with bytes: written whole to a short-named file beside it, synced, then
+/// renamed over it, so an entry name up to the file system's limit can be saved. A symlink is written
+/// through. False (old file untouched, nothing left behind) when the bytes were not all written, or when
+/// the file exists and is not writable.
+[[nodiscard]] bool Bytes2Datei(const QString& path, const QByteArray& bytes,
+                               Direktschreiben direkt = Direktschreiben::Nie);
 /// The file's raw bytes; empty when nothing is at path.
 [[nodiscard]] QByteArray BinDatei2String(const QString& path);
 /// Encoding code of the file: "utf8", "utf16", "utf32", "ansi", "ascii", "?" or "" when nothing is there.
 [[nodiscard]] QString TestDateiEncoding(const QString& path);
-/// Rewrites a Windows-1252 file as UTF-8 (atomically, line ends kept); false only when that rewrite failed.
+/// The start-up repair: rewrites a Windows-1252 file, or a UTF-16/UTF-32 file with a byte-order mark,
+/// as UTF-8 (atomically, line ends kept, never creating a file); false only when that rewrite failed.
 bool DateiANSI2UTF8(const QString& path);
 /// Encoding code of bytes: strict UTF-8, UTF-16/32 only with BOM and well formed, else "ansi".
 [[nodiscard]] QString TestBytesEncoding(const QByteArray& bytes);
@@ -106,5 +135,7 @@ void DruckeDatei(const QString& path);
 [[nodiscard]] QString ClearSpaces(const QString& s);
 /// The rest of s from character position n (counted from 1).
 [[nodiscard]] QString RestStr(const QString& s, qint64 n);
+/// s on one line: each line break (CR LF, CR or LF) becomes one blank.
+[[nodiscard]] QString Einzeilig(QString s);
 
 } // namespace privat

@@ -19,10 +19,11 @@ bool daIst(const QString& path) {
     return fi.isSymLink() || fi.exists();
 }
 
-// Direct children, hidden ones included, links followed by the isDir() test of the caller.
+// Direct children, hidden ones included, links followed by the isDir() test of the caller; in the file
+// system's own order (QDir::NoSort would still sort by name). Names that aren't valid UTF-8 Qt leaves out.
 QFileInfoList kinder(const QString& folder) {
     return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::NoSort);
+                                      QDir::Unsorted);
 }
 
 qint64 zaehle(const QString& path, bool ordner) {

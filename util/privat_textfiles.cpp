@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -19,53 +18,32 @@ bool daIst(const QString& path) {
     return fi.isSymLink() || fi.exists();
 }
 
-QByteArray lies(const QString& path, bool* ok = nullptr) {
-    if (ok) *ok = false;
-    if (!daIst(path)) return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = f.readAll();
-    if (ok) *ok = f.error() == QFile::NoError;
-    return bytes;
-}
-
-// One line of raw bytes: its line end (LF, or CR LF) removed.
-QString zeile(const char* begin, qsizetype length) {
-    if (length > 0 && begin[length - 1] == '\r') --length;
-    return QString::fromUtf8(begin, length);
-}
-
-bool hatUtf8Bom(const QByteArray& b) {
-    return b.startsWith("\xEF\xBB\xBF");
-}
-
-// Every line of the bytes; a final line end adds no line, an empty text has none.
-QStringList zeilen(const QByteArray& bytes) {
-    QStringList out;
-    const char* p = bytes.constData();
-    const char* end = p + bytes.size();
-    if (hatUtf8Bom(bytes)) p += 3;
-    while (p < end) {
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-        const char* stop = lf ? lf : end;
-        out.append(zeile(p, stop - p));
-        p = lf ? lf + 1 : end;
+// Calls want(line) for every line of text (its LF or CR LF end removed) until want answers false;
+// a final line end adds no line, an empty text has none.
+template <typename Want> void jedeZeile(const QString& text, Want want) {
+    const qsizetype n = text.size();
+    qsizetype p = 0;
+    while (p < n) {
+        const qsizetype lf = text.indexOf(u'\n', p);
+        const qsizetype stop = lf < 0 ? n : lf;
+        qsizetype laenge = stop - p;
+        if (laenge > 0 && text.at(stop - 1) == u'\r') --laenge;
+        if (!want(text.mid(p, laenge))) return;
+        p = lf < 0 ? n : lf + 1;
     }
+}
+
+QStringList zeilen(const QString& text) {
+    QStringList out;
+    jedeZeile(text, [&out](QString line) {
+        out.append(std::move(line));
+        return true;
+    });
     return out;
 }
 
-// Reads line by line until want() says stop; for the readers that only need the start of a file.
-template <typename Want> void leseZeilen(const QString& path, Want want) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    bool erste = true;
-    while (!f.atEnd()) {
-        QByteArray line = f.readLine();
-        if (erste && hatUtf8Bom(line)) line.remove(0, 3);
-        erste = false;
-        if (line.endsWith('\n')) line.chop(1);
-        if (!want(zeile(line.constData(), line.size()))) return;
-    }
+QString dateitext(const QString& path) {
+    return BytesAlsText(DateiLesen(path).bytes);
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -171,19 +149,68 @@ constexpr std::array<char16_t, 32> kCp1252Hoch = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 } // namespace
 
-QString Datei2String(const QString& path) {
-    return QString::fromUtf8(lies(path));
+Dateiinhalt DateiLesen(const QString& path) {
+    Dateiinhalt inhalt;
+    if (!daIst(path)) return inhalt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        // A link that leads nowhere holds no file yet: it is missing, not unreadable.
+        if (!QFileInfo::exists(path)) return inhalt;
+        qCWarning(lcPrivat) << "cannot read" << path << f.errorString();
+        inhalt.status = Lesbarkeit::Unlesbar;
+        return inhalt;
+    }
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFile::NoError) {
+        qCWarning(lcPrivat) << "read failed" << path << f.errorString();
+        inhalt.status = Lesbarkeit::Unlesbar;
+        return inhalt;
+    }
+    inhalt.status = Lesbarkeit::Gelesen;
+    inhalt.bytes = std::move(bytes);
+    return inhalt;
 }
 
-void Datei2StringArray(const QString& path, QStringList& lines) {
+QString MeldungUnlesbar(const QString& path) {
+    return QStringLiteral("Die Datei \"") + path +
+           QStringLiteral("\" konnte nicht gelesen werden. Sie wird bis zum nächsten Start nicht verändert.");
+}
+
+QString MeldungUmwandlung(const QString& path) {
+    return QStringLiteral("Die Datei \"") + path +
+           QStringLiteral("\" konnte nicht in UTF-8 umgewandelt werden (ist der Datenträger voll?). "
+                          "Sie bleibt unverändert.");
+}
+
+QString BytesAlsText(const QByteArray& bytes) {
+    const QString code = TestBytesEncoding(bytes);
+    if (code == QLatin1String("ansi")) return Ansi2String(bytes);
+    QStringConverter::Encoding kodierung = QStringConverter::Utf8;
+    // FF FE starts both little-endian marks; the test has already told UTF-32 from UTF-16.
+    const bool le = bytes.startsWith("\xFF\xFE");
+    if (code == QLatin1String("utf16"))
+        kodierung = le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+    else if (code == QLatin1String("utf32"))
+        kodierung = le ? QStringConverter::Utf32LE : QStringConverter::Utf32BE;
+    QStringDecoder decoder(kodierung); // by default it drops a leading byte-order mark
+    return decoder(bytes);
+}
+
+QString Datei2String(const QString& path) {
+    return dateitext(path);
+}
+
+Lesbarkeit Datei2StringArray(const QString& path, QStringList& lines) {
     lines.clear();
-    lines = zeilen(lies(path));
+    Dateiinhalt inhalt = DateiLesen(path);
+    if (inhalt.status == Lesbarkeit::Gelesen) lines = zeilen(BytesAlsText(inhalt.bytes));
+    return inhalt.status;
 }
 
 qint64 Datzeil(const QString& path) {
     if (vdTest(path) != QLatin1String("d")) return 0;
     qint64 n = 0;
-    leseZeilen(path, [&n](const QString& line) {
+    jedeZeile(dateitext(path), [&n](const QString& line) {
         if (line.isEmpty()) return false;
         ++n;
         return true;
@@ -195,7 +222,7 @@ QString LeseZeile(const QString& path, qint64 n) {
     if (vdTest(path) != QLatin1String("d") || n < 1) return QString();
     QString found;
     qint64 k = 0;
-    leseZeilen(path, [&](const QString& line) {
+    jedeZeile(dateitext(path), [&](const QString& line) {
         if (++k < n) return true;
         found = line;
         return false;
@@ -236,30 +263,8 @@ bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lin
     return Bytes2Datei(path, bytes);
 }
 
-bool Bytes2Datei(const QString& path, const QByteArray& bytes) {
-    if (path.trimmed().isEmpty()) return false;
-    // Written beside the file and renamed over it: a failed write leaves the old file whole.
-    // Unbuffered, because a buffered QSaveFile takes a short write (disk full) for success and would
-    // rename the cut-off file over the user's data; unbuffered, write() tells the truth.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qCWarning(lcPrivat) << "cannot write" << path << f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        qCWarning(lcPrivat) << "write failed" << path << f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        qCWarning(lcPrivat) << "commit failed" << path << f.errorString();
-        return false;
-    }
-    return true;
-}
-
 QByteArray BinDatei2String(const QString& path) {
-    return lies(path);
+    return DateiLesen(path).bytes;
 }
 
 QString TestBytesEncoding(const QByteArray& bytes) {
@@ -272,17 +277,16 @@ QString TestBytesEncoding(const QByteArray& bytes) {
 }
 
 QString TestDateiEncoding(const QString& path) {
-    bool ok = false;
-    const QByteArray bytes = lies(path, &ok);
-    if (!ok) return QString();
-    return TestBytesEncoding(bytes);
+    const Dateiinhalt inhalt = DateiLesen(path);
+    if (inhalt.status != Lesbarkeit::Gelesen) return QString();
+    return TestBytesEncoding(inhalt.bytes);
 }
 
 bool DateiANSI2UTF8(const QString& path) {
-    bool ok = false;
-    const QByteArray bytes = lies(path, &ok);
-    if (!ok || TestBytesEncoding(bytes) != QLatin1String("ansi")) return true;
-    if (!String2Datei(path, Ansi2String(bytes), false)) {
+    const Dateiinhalt inhalt = DateiLesen(path);
+    // Missing or unreadable: nothing to repair here; the reader reports an unreadable file.
+    if (inhalt.status != Lesbarkeit::Gelesen || istUtf8(inhalt.bytes)) return true;
+    if (!String2Datei(path, BytesAlsText(inhalt.bytes), false)) {
         qCWarning(lcPrivat) << "could not convert" << path << "to UTF-8";
         return false;
     }

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QWebEngineView>
 #include <QtTest>
 #include <memory>
 
@@ -61,15 +60,24 @@ private slots:
         QCOMPARE(Window1::existing(), nullptr); // no second window was built on the way
     }
 
+    // No test before this one in this file may show a web page: the engine, once mapped, stays.
     void startingNeverStartsTheWebEngine() {
         Window1* w = fx->open();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         for (int page = 0; page < 6; ++page)
             w->switchPage(page);
-        QVERIFY(w->findChildren<QWebEngineView*>().isEmpty());
         const QList<platform::WebViewBase*> views = w->findChildren<platform::WebViewBase*>();
-        for (const platform::WebViewBase* v : views)
+        QCOMPARE(views.size(), 2); // the map and the print view
+        for (const platform::WebViewBase* v : views) {
             QVERIFY(!v->hasView());
+            QVERIFY(v->findChildren<QWidget*>().isEmpty());
+        }
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.isEmpty());
+        QVERIFY2(!mapped.contains("libQt6WebEngine"), "Qt WebEngine is mapped after start");
+        QVERIFY2(!mapped.contains("ordavix_web.so"), "the web module is loaded after start");
     }
 
     void versionsAreIndependent() {

@@ -8,6 +8,7 @@
 #include "calendar/Kalender.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QClipboard>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -265,6 +266,32 @@ private slots:
         QVERIFY(w->TextField3->text().isEmpty());
     }
 
+    // A line break in termine.txt would split the appointment in two; each pasted one becomes a blank.
+    void pastedLineBreaksBecomeBlanks_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("LF") << "Zeile eins\nZeile zwei"
+                            << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("CR LF") << "Zeile eins\r\nZeile zwei"
+                               << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("CR") << "Zeile eins\rZeile zwei"
+                            << QByteArray("11.12.2025=04:00=Zeile eins Zeile zwei\n");
+        QTest::newRow("LF CR: two breaks") << "a\n\rb" << QByteArray("11.12.2025=04:00=a  b\n");
+        QTest::newRow("break at the end") << "a\r\n" << QByteArray("11.12.2025=04:00=a \n");
+    }
+    void pastedLineBreaksBecomeBlanks() {
+        QFETCH(QString, pasted);
+        QFETCH(QByteArray, file);
+        Window1* w = oeffnen();
+        w->Label4->setText("11.12.2025");
+        QGuiApplication::clipboard()->setText(pasted);
+        w->TextField3->paste();
+        QCOMPARE(w->TextField3->text(), pasted); // the field takes the breaks as they come
+        QTest::keyClick(w->TextField3, Qt::Key_Return);
+        QCOMPARE(termineDatei(), file);
+        QCOMPARE(Terminkalender::Termine.size(), 1);
+    }
+
     // December 2025 begins on a Monday, November 2025 on a Saturday, January 2026 on a Thursday.
     void calendarClickSetsDate_data() {
         QTest::addColumn<QString>("pfeil"); // "" stays on today's month
@@ -339,6 +366,22 @@ private slots:
         QTest::mouseClick(w->ListBox2->viewport(), Qt::LeftButton, {}, last.center() + QPoint(0, 100));
         QVERIFY(!w->ListBox2->cellCheck(0, 0));
         QVERIFY(!w->ListBox2->cellCheck(1, 0));
+    }
+
+    // Each press of a double-click toggles the box, so a double-click leaves it as it was.
+    void doubleClickTogglesTwice() {
+        Window1* w = oeffnen({"11.12.2025=10:00=a", "12.12.2025=10:00=b"});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QPoint p = w->ListBox2->visualItemRect(w->ListBox2->item(1, 0)).center();
+        QTest::mousePress(w->ListBox2->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w->ListBox2->viewport(), Qt::LeftButton, {}, p);
+        QVERIFY(w->ListBox2->cellCheck(1, 0));
+        QTest::mouseDClick(w->ListBox2->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w->ListBox2->viewport(), Qt::LeftButton, {}, p);
+        QVERIFY(!w->ListBox2->cellCheck(1, 0));
+        QVERIFY(!w->ListBox2->cellCheck(0, 0));
+        QCOMPARE(w->ListBox2->selectedRow(), -1);
     }
 
     void pressOnTheBoxTogglesOnce() {

@@ -292,6 +292,31 @@ private slots:
         QCOMPARE(b.tmj, QStringLiteral("15.03.2026"));
     }
 
+    // The day button's own constructor without parameters builds it as the layout builds button 0.
+    void datumsknopfWithoutParametersIsBuiltAsButtonZero() {
+        Kalender frisch;
+        const Kalender::Datumsknopf* null = frisch.datumsknopf(0);
+        Kalender::Datumsknopf extra;
+        QCOMPARE(extra.index(), 0);
+        QCOMPARE(extra.objectName(), QStringLiteral("Datumsknopf"));
+        QCOMPARE(extra.geometry(), QRect(20, 93, 30, 22));
+        QCOMPARE(extra.geometry(), null->geometry());
+        QCOMPARE(extra.caption(), QStringLiteral("1"));
+        QCOMPARE(extra.textColor(), Monatsblatt::Schwarz);
+        QCOMPARE(extra.palette().color(QPalette::ButtonText), null->palette().color(QPalette::ButtonText));
+        QCOMPARE(extra.font().pixelSize(), 14);
+        QCOMPARE(extra.font().family(), null->font().family());
+        QCOMPARE(extra.focusPolicy(), null->focusPolicy());
+
+        // Placed in a calendar it is not one of the grid's days: a press there names no date.
+        Kalender& k = oeffne(QDate(2026, 3, 5));
+        QSignalSpy click(&k, &Kalender::Click);
+        extra.setParent(k.GroupBox1);
+        extra.click();
+        QCOMPARE(click.count(), 0);
+        QCOMPARE(k.tmj, QString());
+    }
+
     void laysOutTheGridAndHeadings_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QPoint>("ort");

@@ -8,6 +8,7 @@
 #include "contacts/myMapView.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
 #include <memory>
@@ -73,6 +74,7 @@ private slots:
     void cleanup() {
         fx.reset();
         myMapView::setLoaderForTests(nullptr);
+        platform::WebViewBase::setModuleFolderForTests(QString());
     }
 
     // ---- start
@@ -210,6 +212,47 @@ private slots:
         QTest::mouseClick(w->Button15, Qt::LeftButton);
         QVERIFY(w->myMapView1->isHidden());
         QVERIFY(loaded.isEmpty());
+    }
+
+    // ---- the map's web engine, from its module
+
+    void mapViewShowsAPageThroughTheWebModule() {
+        // A local red page stands in for the map service: the same view, module and load, no network.
+        QTemporaryDir dir;
+        const QString seite = dir.filePath("karte.html");
+        QFile f(seite);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><body style=\"margin:0;background:#ff0000\"></body></html>");
+        f.close();
+        Window1* w = open(kDrei);
+        myMapView* karte = w->myMapView1;
+        QSignalSpy geladen(karte, &myMapView::loadFinished);
+        karte->loadUrl(QUrl::fromLocalFile(seite));
+        QVERIFY(karte->hasView());
+        QVERIFY(geladen.wait(30000));
+        QCOMPARE(geladen.at(0).at(0).toBool(), true);
+        const QPoint mitte = karte->rect().center();
+        QTRY_COMPARE_WITH_TIMEOUT(karte->grab().toImage().pixelColor(mitte), QColor(Qt::red), 10000);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
+    void mapWithoutWebModuleTellsOnceAndThePageGoesOn() {
+        QTemporaryDir ohneModul;
+        platform::WebViewBase::setModuleFolderForTests(ohneModul.path());
+        myMapView::setLoaderForTests(nullptr); // the real loading, which finds no engine
+        Window1* w = open(kDrei);
+        w->TextField10->setText("Ulm");
+        QTest::mouseClick(w->Button15, Qt::LeftButton);
+        QTest::mouseClick(w->Button15, Qt::LeftButton);
+        clickRow(w, 2);
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QVERIFY(fx->messages.texts.at(0).contains("ordavix_web.so"));
+        QVERIFY(!w->myMapView1->hasView());
+        QVERIFY(!w->myMapView1->isHidden());
+        QCOMPARE(w->TextField10->text(), QStringLiteral("Bonn"));
+        QTest::mouseClick(w->Button11, Qt::LeftButton);
+        QVERIFY(w->myMapView1->isHidden());
+        QCOMPARE(fx->messages.texts.size(), 1);
     }
 
     // ---- search
@@ -454,39 +497,120 @@ private slots:
         QCOMPARE(w->TextField6->text(), QStringLiteral("X"));
     }
 
-    void keyboardSelectionActsOnThatRow() {
+    // ---- keyboard selection and the contact the fields were filled from
+
+    // Only a press in the list fills the fields: moving the selection by keys must not wipe a
+    // contact being typed.
+    void keyboardSelectionKeepsTheTypedContact_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("Down") << int(Qt::Key_Down) << 1;
+        QTest::newRow("letter") << int(Qt::Key_F) << 2;
+    }
+    void keyboardSelectionKeepsTheTypedContact() {
+        QFETCH(int, key);
+        QFETCH(int, selected);
+        Window1* w = open(kDrei);
+        clickRow(w, 0);
+        QTest::mouseClick(w->Button11, Qt::LeftButton);
+        QTest::keyClicks(w->TextField6, "Neue Firma");
+        QTest::keyClicks(w->TextField8, "Neumann");
+        const int pingsBefore = pings();
+        w->myListBox1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), w->myListBox1);
+        QTest::keyClick(w->myListBox1, Qt::Key(key));
+        QCOMPARE(w->myListBox1->selectedRow(), selected);
+        QCOMPARE(fields(w), (QStringList{"Neue Firma", "", "Neumann", "", "", "", "", "", ""}));
+        QCOMPARE(pings(), pingsBefore);
+        QVERIFY(w->myMapView1->isHidden());
+    }
+
+    // "Löschen" acts on the selected row, however it was selected.
+    void keyboardSelectionIsWhatDeleteRemoves() {
         Window1* w = open(kDrei);
         clickRow(w, 0);
         QTest::keyClick(w->myListBox1, Qt::Key_Down);
         QCOMPARE(w->myListBox1->selectedRow(), 1);
-        QCOMPARE(w->TextField8->text(), QStringLiteral("Dorn")); // the fields follow the selection
+        QCOMPARE(w->TextField8->text(), QStringLiteral("Berg"));
         QTest::mouseClick(w->Button14, Qt::LeftButton);
         QCOMPARE(file(), QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n"));
     }
 
-    // "Ändern" after the selection moved away from the clicked row must not copy one contact over another.
-    void changeAfterSelectionMovedKeepsEveryContact_data() {
-        QTest::addColumn<bool>("byKey");
-        QTest::newRow("arrow key") << true;
-        QTest::newRow("ctrl-click below") << false;
+    // "Ändern" replaces the contact the fields were filled from, wherever the selection went since,
+    // and the map shows that same contact.
+    void changeReplacesTheContactInTheFields_data() {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("key");  // 0: none
+        QTest::addColumn<int>("then"); // -1: no second press
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<QString>("nachname");
+        QTest::addColumn<QByteArray>("danach");
+        const QByteArray bergErsetzt = "D,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Berg,,Ulm,,,,\n";
+        const QByteArray dornErsetzt = "B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Dorn,,,,,,\n";
+        const QByteArray finkErsetzt = "B,,Berg,,Ulm,,,,\nD,,Dorn,,,,,,\nX,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n";
+        QTest::newRow("arrow key after the press")
+            << 0 << int(Qt::Key_Down) << -1 << int(Qt::NoModifier) << "Berg" << bergErsetzt;
+        QTest::newRow("letter after the press")
+            << 0 << int(Qt::Key_F) << -1 << int(Qt::NoModifier) << "Berg" << bergErsetzt;
+        QTest::newRow("ctrl-click adds a row")
+            << 1 << 0 << 2 << int(Qt::ControlModifier) << "Fink" << finkErsetzt;
+        QTest::newRow("ctrl-click takes the row away")
+            << 1 << 0 << 1 << int(Qt::ControlModifier) << "Dorn" << dornErsetzt;
+        QTest::newRow("shift-click") << 0 << 0 << 2 << int(Qt::ShiftModifier) << "Fink" << finkErsetzt;
     }
-    void changeAfterSelectionMovedKeepsEveryContact() {
-        QFETCH(bool, byKey);
+    void changeReplacesTheContactInTheFields() {
+        QFETCH(int, pressed);
+        QFETCH(int, key);
+        QFETCH(int, then);
+        QFETCH(int, modifier);
+        QFETCH(QString, nachname);
+        QFETCH(QByteArray, danach);
         Window1* w = open(kDrei);
-        if (byKey) {
-            clickRow(w, 0);
-            QTest::keyClick(w->myListBox1, Qt::Key_Down);
-        } else {
-            clickRow(w, 1);
-            myListBox* l = w->myListBox1;
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              l->visualRect(l->model()->index(2, 0)).center());
-        }
-        QCOMPARE(w->myListBox1->selectedRow(), 1);
-        QCOMPARE(w->TextField8->text(), QStringLiteral("Dorn"));
+        myListBox* l = w->myListBox1;
+        clickRow(w, pressed);
+        if (key) QTest::keyClick(l, Qt::Key(key));
+        if (then >= 0)
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifier),
+                              l->visualRect(l->model()->index(then, 0)).center());
+        QCOMPARE(w->TextField8->text(), nachname);
+        QCOMPARE(w->myMapView1->Ort, w->TextField10->text());
+        QCOMPARE(w->myMapView1->Street, w->TextField11->text());
+        QCOMPARE(w->myMapView1->Firma, w->TextField6->text());
         w->TextField6->setText("X");
         QTest::mouseClick(w->Button13, Qt::LeftButton);
-        QCOMPARE(file(), QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Dorn,,,,,,\n"));
+        QCOMPARE(file(), danach);
+        QCOMPARE(w->myListBox1->selectedRow(), -1);
+        QCOMPARE(fields(w), QStringList(9, QString()));
+    }
+
+    // Fields filled from no contact: "Ändern" takes the selected row, and without one does nothing.
+    void changeWithFieldsFromNoContactTakesTheSelectedRow_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QByteArray>("danach");
+        QTest::newRow("after Neu, row chosen by key")
+            << "new" << QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Neu,,,,,,\n");
+        QTest::newRow("after a refill, nothing selected") << "refill" << kDrei;
+        QTest::newRow("at start, row chosen by key")
+            << "start" << QByteArray("D,,Dorn,,,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\nX,,Neu,,,,,,\n");
+    }
+    void changeWithFieldsFromNoContactTakesTheSelectedRow() {
+        QFETCH(QString, before);
+        QFETCH(QByteArray, danach);
+        Window1* w = open(kDrei);
+        if (before == "new") {
+            clickRow(w, 0);
+            QTest::mouseClick(w->Button11, Qt::LeftButton);
+            QTest::keyClick(w->myListBox1, Qt::Key_Down);
+        } else if (before == "refill") {
+            clickRow(w, 0);
+            QTest::keyClicks(w->TextField5, " "); // a blank search lists everything anew
+        } else {
+            QTest::keyClick(w->myListBox1, Qt::Key_Home);
+        }
+        type(w, {"X", "", "Neu"});
+        QTest::mouseClick(w->Button13, Qt::LeftButton);
+        QCOMPARE(file(), danach);
+        QVERIFY(fx->messages.texts.isEmpty());
     }
 
     void severalSelectedRowsActOnTheLowest() {

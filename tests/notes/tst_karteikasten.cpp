@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 using Namenspruefung::Art;
@@ -70,16 +73,56 @@ private slots:
         QCOMPARE(ziele, (QStringList{"Alpha", "zeta"}));
     }
 
-    void notizTextFallsBackToWindows1252_data() {
+    void namesThatAreNotUtf8AreLeftOut() {
+        // Qt can't reach such a name through a QString path: listed, it could be neither opened nor saved.
+        TempBase base;
+        base.mkdir("Karteikasten/K");
+        base.write("Karteikasten/K/gut.kkt", "");
+        const QByteArray k = QFile::encodeName(base.file("Karteikasten/K"));
+        QVERIFY(::mkdir(k + "/../Kaputt\xff", 0700) == 0);
+        const int fd = ::open(k + "/schlecht\xfc.kkt", O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QCOMPARE(Karteikasten::Kategorien(), QStringList{"K"});
+        QCOMPARE(Karteikasten::Zielkategorien("andere"), QStringList{"K"});
+        QCOMPARE(Karteikasten::Eintraege("K"), QStringList{"gut"});
+    }
+
+    void notizTextShowsEveryEncoding_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("utf8") << QByteArray("M\xc3\xbcller \xe2\x82\xac") << QString::fromUtf8("Müller €");
+        QTest::newRow("utf8 bom") << QByteArray("\xef\xbb\xbfM\xc3\xbc") << QString::fromUtf8("Mü");
         QTest::newRow("cp1252") << QByteArray("M\xfcller \x80") << QString::fromUtf8("Müller €");
         QTest::newRow("cp1252 even length")
             << QByteArray("\x4d\xfc\x6c\x6c\x65\x72") << QString::fromUtf8("Müller");
+        QTest::newRow("cp1252 undefined byte") << QByteArray("a\x81") << QString("a") + QChar(0x81);
+        // A UTF-8 note with one Windows-1252 byte pasted in: both kinds of umlaut stay umlauts.
+        QTest::newRow("utf8 with a stray byte") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                                              "e \xe2\x82\xac, M\xfcller")
+                                                << QString::fromUtf8("Grüße €, Müller");
+        QTest::newRow("cut-off sequence") << QByteArray("a\xe2\x82"
+                                                        "b \xc3\xa4")
+                                          << QString::fromUtf8("aâ‚b ä");
+        QTest::newRow("encoded surrogate")
+            << QByteArray("\xed\xa0\x80 \xc3\xa4") << QString::fromUtf8("í\u00a0€ ä");
+        QTest::newRow("overlong and beyond unicode")
+            << QByteArray("\xc0\xaf \xf4\x90\x80\x80 \xf0\x9f\x98\x80")
+            << QString::fromUtf8("À¯ ô\u0090€€ 😀");
+        QTest::newRow("mark after a stray byte is text")
+            << QByteArray("\xfc\xef\xbb\xbf") << QString::fromUtf8("ü\ufeff");
+        QTest::newRow("utf16le") << QByteArray("\xff\xfeH\0\xe4\0\r\0\n\0\x3d\xd8\x00\xde", 14)
+                                 << QString::fromUtf8("Hä\r\n😀");
+        QTest::newRow("utf16be") << QByteArray("\xfe\xff\0H\0\xe4\0\r\0\n", 10)
+                                 << QString::fromUtf8("Hä\r\n");
+        QTest::newRow("utf32le") << QByteArray("\xff\xfe\0\0H\0\0\0\xe4\0\0\0", 12)
+                                 << QString::fromUtf8("Hä");
+        QTest::newRow("utf32be") << QByteArray("\0\0\xfe\xff\0\0\0H\0\0\0\xe4", 12)
+                                 << QString::fromUtf8("Hä");
+        QTest::newRow("utf16 mark, odd length") << QByteArray("\xff\xfeH") << QString::fromUtf8("ÿþH");
     }
-    void notizTextFallsBackToWindows1252() {
+    void notizTextShowsEveryEncoding() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(Karteikasten::NotizText(bytes), text);
@@ -103,8 +146,28 @@ private slots:
             << QByteArray("a\r\nb") << QString("a\nb\nc") << QByteArray("a\r\nb\r\nc");
         QTest::newRow("edited cp1252 becomes utf8")
             << QByteArray("M\xfcller") << QString::fromUtf8("Müllers") << QByteArray("M\xc3\xbcllers");
-        QTest::newRow("mixed line ends stay lf")
-            << QByteArray("a\r\nb\nc") << QString("a\nb\nc\n") << QByteArray("a\nb\nc\n");
+        QTest::newRow("edited cr keeps cr")
+            << QByteArray("a\rb") << QString("a\nb\nc") << QByteArray("a\rb\rc");
+        QTest::newRow("unchanged cr") << QByteArray("a\rb\r") << QString("a\nb\n") << QByteArray("a\rb\r");
+        QTest::newRow("mixed line ends take the first, crlf")
+            << QByteArray("a\r\nb\nc") << QString("a\nb\nc\n") << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("mixed line ends take the first, lf")
+            << QByteArray("a\nb\r\nc\rd") << QString("a\nb\nc\nd!") << QByteArray("a\nb\nc\nd!");
+        QTest::newRow("mixed line ends take the first, cr")
+            << QByteArray("a\rb\r\nc") << QString("a\nb\nc!") << QByteArray("a\rb\rc!");
+        QTest::newRow("pasted crlf into a cr note")
+            << QByteArray("a\rb") << QString("a\r\nb\nc") << QByteArray("a\rb\rc");
+        QTest::newRow("edited utf16le becomes utf8, keeps crlf")
+            << QByteArray("\xff\xfe\xe4\0\r\0\n\0b\0", 10) << QString::fromUtf8("ä\nb!")
+            << QByteArray("\xc3\xa4\r\nb!");
+        QTest::newRow("unchanged utf16be") << QByteArray("\xfe\xff\0\xe4\0\r", 6) << QString::fromUtf8("ä\n")
+                                           << QByteArray("\xfe\xff\0\xe4\0\r", 6);
+        QTest::newRow("edited utf32be becomes utf8")
+            << QByteArray("\0\0\xfe\xff\0\0\0\xe4", 8) << QString::fromUtf8("äx") << QByteArray("\xc3\xa4x");
+        QTest::newRow("unchanged utf8 with a stray byte")
+            << QByteArray("\xc3\xa4\xe4") << QString::fromUtf8("ää") << QByteArray("\xc3\xa4\xe4");
+        QTest::newRow("edited utf8 with a stray byte")
+            << QByteArray("\xc3\xa4\xe4") << QString::fromUtf8("ää!") << QByteArray("\xc3\xa4\xc3\xa4!");
         QTest::newRow("new empty note") << QByteArray() << QString("x\n") << QByteArray("x\n");
     }
     void speicherbytes() {
@@ -114,8 +177,11 @@ private slots:
         Karteikasten::GezeigteNotiz n;
         n.aktiv = true;
         n.geladeneBytes = geladen;
-        // What the editor showed right after loading: LF for CR LF, a blank for a non-breaking space.
-        n.geladenerText = Karteikasten::NotizText(geladen).replace("\r\n", "\n").replace(QChar(0xa0), u' ');
+        // What the editor showed right after loading: LF for CR LF and CR, a blank for a non-breaking space.
+        n.geladenerText = Karteikasten::NotizText(geladen)
+                              .replace("\r\n", "\n")
+                              .replace(u'\r', u'\n')
+                              .replace(QChar(0xa0), u' ');
         QCOMPARE(Karteikasten::Speicherbytes(editor, n), erwartet);
     }
 

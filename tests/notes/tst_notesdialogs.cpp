@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QtTest>
+#include <dirent.h>
 #include <memory>
 
 using namespace testsupport;
@@ -23,6 +24,31 @@ std::unique_ptr<NamensDialog> makeDialog(const QString& klasse) {
     if (klasse == "EintragHinzufuegen") return std::make_unique<EintragHinzufuegen>();
     if (klasse == "EintragUmbenennen") return std::make_unique<EintragUmbenennen>();
     return std::make_unique<KategorieUmbenennen>();
+}
+
+// Any of the five notes dialogs, with something typed or chosen that a key must not hand back.
+std::unique_ptr<QDialog> makeFilledDialog(const QString& klasse) {
+    if (klasse == "EintragVerschieben") {
+        auto d = std::make_unique<EintragVerschieben>();
+        d->PopupMenu1->setSelectedRow(0);
+        return d;
+    }
+    auto d = makeDialog(klasse);
+    d->TextField1->setText("Neu");
+    return d;
+}
+
+// The names of the direct sub-folders as the file system enumerates them, never sorted.
+QStringList foldersInReaddirOrder(const QString& path) {
+    QStringList names;
+    DIR* dir = opendir(QFile::encodeName(path).constData());
+    if (!dir) return names;
+    while (const dirent* e = readdir(dir)) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (name != "." && name != ".." && QFileInfo(path + '/' + name).isDir()) names << name;
+    }
+    closedir(dir);
+    return names;
 }
 
 QStringList focusChain(QWidget* dialog) {
@@ -204,18 +230,57 @@ private slots:
     }
 
     void closedOtherwiseHandsBackEmpty() {
-        // Escape and a window-manager close go through reject(): "" even after a refused OK.
+        // A window-manager close goes through reject(): "" even after a refused OK.
         EintragHinzufuegen d;
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.TextField1->setText("Liste");
+        d.Button1->click();
+        QVERIFY(d.isVisible());
         d.TextField1->setText("Neu");
-        QTest::keyClick(&d, Qt::Key_Escape);
+        d.windowHandle()->close();
         QVERIFY(!d.isVisible());
         QCOMPARE(Globale_Werte::eingabe, QString());
         Globale_Werte::eingabe = "alt";
         EintragHinzufuegen zweiter;
         zweiter.show();
         zweiter.close();
+        QCOMPARE(Globale_Werte::eingabe, QString());
+    }
+
+    void escapeAndReturnPressNeitherButton_data() {
+        QTest::addColumn<QString>("klasse");
+        for (const char* klasse : {"KategorieHinzufuegen", "EintragHinzufuegen", "EintragUmbenennen",
+                                   "KategorieUmbenennen", "EintragVerschieben"})
+            QTest::newRow(klasse) << QString(klasse);
+    }
+    void escapeAndReturnPressNeitherButton() {
+        QFETCH(QString, klasse);
+        auto d = makeFilledDialog(klasse);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        QWidget* feld = d->findChild<QWidget*>(klasse == "EintragVerschieben" ? "PopupMenu1" : "TextField1");
+        QList<QWidget*> ziele{feld, d->findChild<QWidget*>("Button1"), d->findChild<QWidget*>("Button2")};
+        for (QWidget* ziel : ziele) {
+            ziel->setFocus();
+            QTest::keyClick(ziel, Qt::Key_Escape);
+            QVERIFY2(d->isVisible(), qPrintable(ziel->objectName()));
+            if (ziel != feld) { // Return in the name field has its own rule, tested above
+                QTest::keyClick(ziel, Qt::Key_Return);
+                QTest::keyClick(ziel, Qt::Key_Enter, Qt::KeypadModifier);
+                QVERIFY2(d->isVisible(), qPrintable(ziel->objectName()));
+            }
+        }
+        QTest::keyClick(d.get(), Qt::Key_Escape);
+        QVERIFY(d->isVisible());
+        QCOMPARE(Globale_Werte::eingabe, QString());
+        QCOMPARE(d->result(), 0);
+        if (auto* namen = qobject_cast<NamensDialog*>(d.get()))
+            QCOMPARE(namen->TextField1->text(), QString("Neu"));
+        // The window manager may still close it; the dialog then hands back "" as "Abbrechen" does.
+        Globale_Werte::eingabe = "alt";
+        d->windowHandle()->close();
+        QVERIFY(!d->isVisible());
         QCOMPARE(Globale_Werte::eingabe, QString());
     }
 
@@ -268,7 +333,7 @@ private slots:
     }
 
     void moveDialogKeys() {
-        // Return presses neither button; Escape closes it as "Abbrechen" does, whatever was chosen.
+        // Return and Escape press neither button, whatever was chosen.
         EintragVerschieben d;
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -276,10 +341,26 @@ private slots:
         d.PopupMenu1->setFocus();
         QTest::keyClick(d.PopupMenu1, Qt::Key_Return);
         QVERIFY(d.isVisible());
-        Globale_Werte::eingabe = "alt";
         QTest::keyClick(d.PopupMenu1, Qt::Key_Escape);
-        QVERIFY(!d.isVisible());
+        QVERIFY(d.isVisible());
         QCOMPARE(Globale_Werte::eingabe, QString());
+    }
+
+    void moveDialogFollowsTheFolderOrder() {
+        // Created neither in alphabetical order nor in its reverse, so a sorted list can't pass.
+        for (const char* name : {"mitte", "Omega", "beta", "alpha", "Zeta", "kappa", "Delta"})
+            m_base->mkdir(QString("Karteikasten/") + name);
+        QStringList erwartet = foldersInReaddirOrder(Karteikasten::Wurzel());
+        erwartet.removeAll("Privat");
+        QStringList sortiert = erwartet;
+        sortiert.sort();
+        QVERIFY2(erwartet != sortiert,
+                 "the file system lists these folders sorted; the fixture shows nothing");
+        EintragVerschieben d;
+        QStringList rows;
+        for (int i = 0; i < d.PopupMenu1->rowCount(); ++i)
+            rows << d.PopupMenu1->rowText(i);
+        QCOMPARE(rows, erwartet);
     }
 
     void moveDialogWithOneCategoryOffersNothing() {

@@ -293,6 +293,47 @@ private slots:
         QCOMPARE(note("Privat", "Alt"), QByteArray("M\xfcller"));
     }
 
+    void notesOfOtherProgramsKeepTheirFormUntilEdited_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved"); // after typing "!" at the end
+        QTest::newRow("utf16le") << QByteArray("\xff\xfeG\0\xfc\0\r\0\n\0x\0", 12)
+                                 << QString::fromUtf8("Gü\nx") << QByteArray("G\xc3\xbc\r\nx!");
+        QTest::newRow("utf16be") << QByteArray("\xfe\xff\0G\0\xfc\0\n\0x", 10) << QString::fromUtf8("Gü\nx")
+                                 << QByteArray("G\xc3\xbc\nx!");
+        QTest::newRow("utf32le") << QByteArray("\xff\xfe\0\0\xfc\0\0\0", 8) << QString::fromUtf8("ü")
+                                 << QByteArray("\xc3\xbc!");
+        QTest::newRow("utf32be") << QByteArray("\0\0\xfe\xff\0\0\0\xfc", 8) << QString::fromUtf8("ü")
+                                 << QByteArray("\xc3\xbc!");
+        QTest::newRow("utf8 with a stray byte") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                                              "e M\xfcller")
+                                                << QString::fromUtf8("Grüße Müller")
+                                                << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                                              "e M\xc3\xbcller!");
+        QTest::newRow("cr only") << QByteArray("a\rb\r") << QString("a\nb\n") << QByteArray("a\rb\r!");
+        QTest::newRow("cr lf") << QByteArray("a\r\nb") << QString("a\nb") << QByteArray("a\r\nb!");
+        QTest::newRow("mixed breaks")
+            << QByteArray("a\rb\r\nc\nd") << QString("a\nb\nc\nd") << QByteArray("a\rb\rc\rd!");
+    }
+    void notesOfOtherProgramsKeepTheirFormUntilEdited() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        fx->base.write("Karteikasten/Privat/Fremd.kkt", bytes);
+        open();
+        choose("Privat");
+        clickEntry("Fremd");
+        QCOMPARE(w->TextArea1->toPlainText(), shown);
+        clickEntry("Alpha");
+        QCOMPARE(note("Privat", "Fremd"), bytes);
+        clickEntry("Fremd");
+        type("!");
+        clickEntry("Alpha");
+        QCOMPARE(note("Privat", "Fremd"), saved);
+        clickEntry("Fremd");
+        QCOMPARE(w->TextArea1->toPlainText(), shown + "!");
+    }
+
     void aFailedSaveKeepsTheTextInTheEditor() {
         open();
         choose("Privat");
@@ -646,19 +687,26 @@ private slots:
                                   << ".rrrr";
     }
     // What the editor really paints: r where a character shows red pixels.
-    QString paintedRed(const QString& text) const {
+    QString paintedRed(const QString& text) const { return paintedRed(0, int(text.size())); }
+    QString paintedRed(int von, int bis) const {
         const QImage bild = w->TextArea1->viewport()->grab().toImage();
+        const QString text = w->TextArea1->document()->toRawText();
         QString out;
-        for (int i = 0; i < text.size(); ++i) {
+        for (int i = von; i < bis; ++i) {
             QTextCursor c(w->TextArea1->document());
             c.setPosition(i);
             const QRect von = w->TextArea1->cursorRect(c);
             c.setPosition(i + 1);
             const QRect bis = w->TextArea1->cursorRect(c);
             bool rot = false;
-            if (text[i] != u'\n' && bis.top() == von.top())
-                for (int x = von.left() + 1; x < bis.left() && !rot; ++x)
-                    for (int y = von.top(); y <= von.bottom() && !rot; ++y) {
+            // A line's last character ends at its advance, the next position being on the next line.
+            const int rechts = bis.top() == von.top()
+                                   ? bis.left()
+                                   : von.left() + w->TextArea1->fontMetrics().horizontalAdvance(text[i]);
+            if (text[i] != QChar::ParagraphSeparator)
+                for (int x = von.left() + 1; x < rechts && !rot; ++x)
+                    for (int y = qMax(von.top(), 0); y <= qMin(von.bottom(), bild.height() - 1) && !rot;
+                         ++y) {
                         const QColor p = bild.pixelColor(x, y);
                         rot = p.red() > 150 && p.green() < 100 && p.blue() < 100;
                     }
@@ -717,6 +765,40 @@ private slots:
         c.insertText("neu ");
         QCOMPARE(w->notesHits->farbeBei(unten + 4), QColor(255, 0, 0));
         QVERIFY(!w->notesHits->farbeBei(unten).isValid());
+    }
+
+    void hitsOnScreenArePaintedAfterABigSearch_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("one long line") << QByteArray("xab").repeated(100000);
+        QTest::newRow("many lines") << QByteArray("xab xab xab xab xab\n").repeated(10000);
+    }
+    // Only the hits on screen are handed to the editor, so scrolling has to bring the colours along.
+    void hitsOnScreenArePaintedAfterABigSearch() {
+        QFETCH(QByteArray, text);
+        fx->base.write("Karteikasten/Privat/Gross.kkt", text);
+        open();
+        choose("Privat");
+        clickEntry("Gross");
+        w->TextField2->setText("ab");
+        QTest::mouseClick(w->Button3, Qt::LeftButton);
+        QCOMPARE(Karteikasten::Pos.size(), text.count("ab"));
+        QScrollBar* leiste = w->TextArea1->verticalScrollBar();
+        for (const int schritt : {0, 1, 2}) {
+            if (schritt == 1) leiste->setValue(leiste->maximum() / 2);
+            if (schritt == 2) w->TextArea1->moveCursor(QTextCursor::End); // scrolls to the end
+            QVERIFY(w->TextArea1->extraSelections().size() < 2000);
+            // The lines wholly on screen: a line's height below the top to one above the bottom.
+            const int zeile = w->TextArea1->fontMetrics().height();
+            const int von = w->TextArea1->cursorForPosition(QPoint(0, zeile)).position();
+            const int bis =
+                w->TextArea1->cursorForPosition(QPoint(0, w->TextArea1->viewport()->height() - zeile))
+                    .position();
+            QVERIFY(bis - von > 200);
+            QString erwartet;
+            for (int i = von; i < bis; ++i)
+                erwartet += text[i] == 'x' || text[i] == ' ' || text[i] == '\n' ? u'.' : u'r';
+            QCOMPARE(paintedRed(von, bis), erwartet);
+        }
     }
 
     void searchWithoutHitTellsAndEmptiesTheField() {

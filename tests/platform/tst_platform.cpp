@@ -7,6 +7,8 @@
 #include "platform/TextField.h"
 #include "platform/WebViewBase.h"
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -203,6 +205,54 @@ private slots:
         QCOMPARE(lb.selectedText(), QStringLiteral("a"));
     }
 
+    // Qt hands the second press of a double-click to the view as a double-click, not as a press.
+    void listBoxDoubleClickIsTwoPresses_data() {
+        QTest::addColumn<bool>("consume");
+        QTest::addColumn<int>("secondRow");
+        QTest::newRow("same row") << false << 0;
+        QTest::newRow("same row, presses consumed") << true << 0;
+        QTest::newRow("second press on the next row") << false << 1;
+    }
+    void listBoxDoubleClickIsTwoPresses() {
+        QFETCH(bool, consume);
+        QFETCH(int, secondRow);
+        ListBox lb;
+        lb.resize(200, 200);
+        lb.addRow(QStringLiteral("a"));
+        lb.addRow(QStringLiteral("b"));
+        lb.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lb));
+        QList<QPoint> downs;
+        QList<int> cells;
+        lb.onMouseDown = [&](int x, int y) {
+            downs.append(QPoint(x, y));
+            return consume;
+        };
+        lb.onCellPressed = [&](int row, int, int, int) {
+            cells.append(row);
+            return false;
+        };
+        const QPoint first = lb.visualItemRect(lb.item(0, 0)).center();
+        const QPoint second = lb.visualItemRect(lb.item(secondRow, 0)).center();
+        QTest::mousePress(lb.viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseRelease(lb.viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(lb.viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseRelease(lb.viewport(), Qt::LeftButton, {}, second);
+        QCOMPARE(downs, (QList<QPoint>{lb.viewport()->mapTo(&lb, first), lb.viewport()->mapTo(&lb, second)}));
+        QCOMPARE(cells, consume ? QList<int>{} : (QList<int>{0, secondRow}));
+        QCOMPARE(lb.selectedRow(), consume ? -1 : secondRow);
+    }
+
+    // Text fields hold any length: a pasted text is never cut at Qt's default of 32,767 characters.
+    void textFieldTakesLongText() {
+        TextField f;
+        const QString lang(40000, u'x');
+        f.insert(lang);
+        QCOMPARE(f.text().size(), 40000);
+        f.setText(lang + lang);
+        QCOMPARE(f.text().size(), 80000);
+    }
+
     void contextMenuAnswersChosenItemByText() {
         TextArea ta;
         ta.resize(200, 100);
@@ -225,6 +275,47 @@ private slots:
         setContextMenuChooser(nullptr);
         QCOMPARE(shown.size(), 3);
         QCOMPARE(chosen, QStringLiteral("A & B"));
+    }
+
+    void textAreaWrapsLongRunsAnywhere_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("anywhere");
+        const QString wort = QStringLiteral("Wort ");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("a megabyte of words") << wort.repeated(200000) << false;
+        QTest::newRow("a link of a few lines") << QString(2000, u'x') << false;
+        QTest::newRow("one line of a megabyte") << QString(1000000, u'x') << true;
+        QTest::newRow("many runs of 4,000") << (QString(4000, u'x') + u'\n').repeated(40) << true;
+        QTest::newRow("no-break spaces glue")
+            << QString(QStringLiteral("xxxxxxxxx") + QChar::Nbsp).repeated(5000) << true;
+        QTest::newRow("tabs break") << QStringLiteral("xxxxxxxxx\t").repeated(50000) << false;
+    }
+    // Qt's word wrap looks ahead to the end of a word for every line of it: a megabyte without a blank
+    // took minutes to show.
+    void textAreaWrapsLongRunsAnywhere() {
+        QFETCH(QString, text);
+        QFETCH(bool, anywhere);
+        const QTextOption::WrapMode mode =
+            anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        QCOMPARE(TextArea::wrapModeFor(text), mode);
+        TextArea ta;
+        ta.setPlainText(QString(300000, u'y')); // the mode of the text before doesn't stay
+        ta.setPlainText(text);
+        QCOMPARE(ta.wordWrapMode(), mode);
+        QCOMPARE(ta.document()->characterCount(), text.size() + 1);
+    }
+
+    void textAreaPastingALongRunWrapsAnywhere() {
+        TextArea ta;
+        ta.setPlainText(QStringLiteral("kurz"));
+        QCOMPARE(ta.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        auto* lang = new QMimeData; // the clipboard takes it
+        lang->setText(QString(1000000, u'z'));
+        QApplication::clipboard()->setMimeData(lang, QClipboard::Clipboard);
+        ta.moveCursor(QTextCursor::End);
+        ta.paste();
+        QCOMPARE(ta.wordWrapMode(), QTextOption::WrapAnywhere);
+        QCOMPARE(ta.toPlainText().size(), 4 + 1000000);
     }
 
     void segmentedButtonStartsAndReturnsToNoSelection() {

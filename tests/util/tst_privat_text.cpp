@@ -76,6 +76,24 @@ private slots:
         QCOMPARE(privat::RestStr(s, n), out);
     }
 
+    void einzeilig_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("no break") << QStringLiteral("a b") << QStringLiteral("a b");
+        QTest::newRow("LF") << QStringLiteral("a\nb") << QStringLiteral("a b");
+        QTest::newRow("CR LF is one break") << QStringLiteral("a\r\nb") << QStringLiteral("a b");
+        QTest::newRow("CR") << QStringLiteral("a\rb") << QStringLiteral("a b");
+        QTest::newRow("LF CR are two") << QStringLiteral("a\n\rb") << QStringLiteral("a  b");
+        QTest::newRow("ends") << QStringLiteral("\na\r\n") << QStringLiteral(" a ");
+        QTest::newRow("tab kept") << QStringLiteral("a\tb") << QStringLiteral("a\tb");
+    }
+    void einzeilig() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(privat::Einzeilig(in), out);
+    }
+
     void swapDatum_data() {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");

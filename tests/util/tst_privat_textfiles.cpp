@@ -1,39 +1,13 @@
 // Reading and writing text files, and repairing Windows-1252 files into UTF-8.
 #include "tests/support/Fakes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "util/privat.h"
 
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace testsupport;
-
-namespace {
-// While it lives, no file may grow beyond `bytes`: a write past that fails as on a full disk, for
-// root too, so the failure paths are tested wherever the tests run.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    [[nodiscard]] bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
-} // namespace
 
 class TestPrivatTextFiles : public QObject {
     Q_OBJECT
@@ -150,6 +124,11 @@ private slots:
         QTest::newRow("BOM dropped") << QByteArray("\xEF\xBB\xBFx\ny") << QStringList{"x", "y"};
         QTest::newRow("only a line end") << QByteArray("\n") << QStringList{""};
         QTest::newRow("UTF-8 text") << QByteArray("M\xC3\xBCller\n") << QStringList{"Müller"};
+        // Files the start-up repair could not convert are still read as what they are.
+        QTest::newRow("Windows-1252") << QByteArray("M\xFCller\r\n\x80\n") << QStringList{"Müller", "€"};
+        QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE\xFC\0\r\0\n\0x\0", 10) << QStringList{"ü", "x"};
+        QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF\0\xFC\0\n\0x", 8) << QStringList{"ü", "x"};
+        QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0\xFC\0\0\0\n\0\0\0", 12) << QStringList{"ü"};
     }
     void lineReader() {
         QFETCH(QByteArray, bytes);
@@ -185,6 +164,9 @@ private slots:
         TempBase base;
         base.write("n.kkt", "Zeile 1\r\nZeile ü\n");
         QCOMPARE(privat::Datei2String(base.file("n.kkt")), QStringLiteral("Zeile 1\r\nZeile ü\n"));
+        base.write("alt.txt", "Zeile \xFC\r\n");
+        QCOMPARE(privat::Datei2String(base.file("alt.txt")), QStringLiteral("Zeile ü\r\n"));
+        QCOMPARE(privat::LeseZeile(base.file("alt.txt"), 1), QStringLiteral("Zeile ü"));
     }
 
     void countLinesBeforeEmpty_data() {
@@ -284,7 +266,18 @@ private slots:
                                     << QByteArray("Stra\xC3\x9F"
                                                   "e\r\nOrt\r\n");
         QTest::newRow("utf8 untouched") << QByteArray("M\xC3\xBCller\n") << QByteArray("M\xC3\xBCller\n");
-        QTest::newRow("utf16 untouched") << QByteArray("\xFF\xFEM\0", 4) << QByteArray("\xFF\xFEM\0", 4);
+        QTest::newRow("utf8 with BOM untouched")
+            << QByteArray("\xEF\xBB\xBFM\n") << QByteArray("\xEF\xBB\xBFM\n");
+        // The byte-order mark goes, every character and line end stays.
+        QTest::newRow("utf16le") << QByteArray("\xFF\xFEM\0\xFC\0\r\0\n\0\xAC\x20\n\0", 14)
+                                 << QByteArray("M\xC3\xBC\r\n\xE2\x82\xAC\n");
+        QTest::newRow("utf16be") << QByteArray("\xFE\xFF\0M\0\xFC\0\n\xD8\x3D\xDE\x00", 12)
+                                 << QByteArray("M\xC3\xBC\n\xF0\x9F\x98\x80");
+        QTest::newRow("utf32le") << QByteArray("\xFF\xFE\0\0\xDF\0\0\0\r\0\0\0\n\0\0\0", 16)
+                                 << QByteArray("\xC3\x9F\r\n");
+        QTest::newRow("utf32be") << QByteArray("\0\0\xFE\xFF\0\0\0\xE4\0\0\0\n", 12)
+                                 << QByteArray("\xC3\xA4\n");
+        QTest::newRow("only a utf16 mark") << QByteArray("\xFF\xFE") << QByteArray();
     }
     void repair() {
         QFETCH(QByteArray, before);
@@ -293,8 +286,7 @@ private slots:
         base.write("termine.txt", before);
         QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
         QCOMPARE(base.read("termine.txt"), after);
-        QCOMPARE(privat::TestDateiEncoding(base.file("termine.txt")),
-                 QString(before.startsWith("\xFF\xFE") ? "utf16" : "utf8"));
+        QCOMPARE(privat::TestDateiEncoding(base.file("termine.txt")), QStringLiteral("utf8"));
         // A second repair changes nothing.
         QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
         QCOMPARE(base.read("termine.txt"), after);
@@ -304,6 +296,36 @@ private slots:
         TempBase base;
         QVERIFY(privat::DateiANSI2UTF8(base.file("Kontaktdaten.dat")));
         QVERIFY(!QFileInfo::exists(base.file("Kontaktdaten.dat")));
+    }
+
+    // The temporary name must fit too: 251 bytes plus ".kkt" is the longest name the file system takes.
+    void savesNameAtFileSystemLimit_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("255 ASCII bytes") << QString(251, u'x') + ".kkt";
+        QTest::newRow("255 bytes with umlauts") << QString(125, u'ü') + "x.kkt";
+    }
+    void savesNameAtFileSystemLimit() {
+        QFETCH(QString, name);
+        QCOMPARE(name.toUtf8().size(), 255);
+        TempBase base;
+        QVERIFY(privat::String2Datei(base.file(name), "erste", false));
+        QVERIFY(privat::String2Datei(base.file(name), "zweite", false));
+        QCOMPARE(base.read(name), QByteArray("zweite"));
+        QCOMPARE(QDir(base.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    // Replacing a file keeps what the user set up: its permissions, and a link to where it really lives.
+    void replacementKeepsPermissionsAndLink() {
+        TempBase base;
+        base.write("daten/termine.txt", "alt\n");
+        const QString datei = base.file("daten/termine.txt");
+        const auto rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(datei, rechte));
+        QVERIFY(QFile::link(datei, base.file("termine.txt")));
+        QVERIFY(privat::String2Datei(base.file("termine.txt"), "neu", true));
+        QCOMPARE(base.read("daten/termine.txt"), QByteArray("neu\n"));
+        QVERIFY(QFileInfo(base.file("termine.txt")).isSymLink());
+        QCOMPARE(QFile::permissions(datei) & ~(QFile::ReadUser | QFile::WriteUser), rechte);
     }
 
     void windows1252BothWays() {

@@ -1,0 +1,121 @@
+// The two data files at start-up: read as what they are, converted to UTF-8, and a conversion that
+// fails is told and costs no character later.
+#include "app/Window1.h"
+#include "appointments/Terminkalender.h"
+#include "contacts/Kontakte.h"
+#include "contacts/myListBox.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/WindowFixture.h"
+#include "util/privat.h"
+
+#include <QStringEncoder>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+const QDateTime kJetzt(QDate(2025, 12, 10), QTime(14, 30, 45));
+
+bool istTermine(const QString& datei) {
+    return datei == QLatin1String("termine.txt");
+}
+
+// n lines of the file, each with eight characters outside ASCII.
+QStringList zeilen(const QString& datei, int n) {
+    QStringList z;
+    for (int i = 0; i < n; ++i) {
+        const QString nr = QString::number(i).rightJustified(4, u'0');
+        z << (istTermine(datei) ? QStringLiteral("11.12.2025=10:00=Grüße %1 äöü ÄÖÜ €").arg(nr)
+                                : QStringLiteral("Müller %1 ÄÖÜ,Jürgen,Weiß,,Köln,,,,").arg(nr));
+    }
+    return z;
+}
+
+QString zeilentext(const QString& datei, const QString& zeile) {
+    return istTermine(datei) ? Terminkalender::Zeilentext(zeile) : Kontakte::Zeilentext(zeile);
+}
+
+QString ersteZeile(Window1* w, const QString& datei) {
+    return istTermine(datei) ? w->ListBox2->cellText(0, 0) : w->myListBox1->cellText(0, 0);
+}
+
+// Adds one record the way the user does; answers the line the file must then hold for it.
+QString hinzufuegen(Window1* w, const QString& datei) {
+    if (istTermine(datei)) {
+        w->Label4->setText("12.12.2025");
+        w->PopupMenu2->setSelectedRow(0);
+        w->TextField3->setText(QStringLiteral("Übergabe"));
+        QTest::mouseClick(w->Button5, Qt::LeftButton);
+        return QStringLiteral("12.12.2025=04:00=Übergabe");
+    }
+    w->TextField6->setText(QStringLiteral("Zöllner"));
+    QTest::mouseClick(w->Button12, Qt::LeftButton);
+    return QStringLiteral("Zöllner,,,,,,,,");
+}
+
+QByteArray alsDatei(const QStringList& z, QStringConverter::Encoding kodierung) {
+    QStringEncoder encoder(kodierung, QStringConverter::Flag::WriteBom);
+    return encoder(z.join(u'\n') + u'\n');
+}
+} // namespace
+
+class TestDatendateien : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private slots:
+    void unicodeFileIsListedAndConvertedAtStart_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("kodierung");
+        QTest::newRow("termine.txt UTF-16LE") << "termine.txt" << int(QStringConverter::Utf16LE);
+        QTest::newRow("termine.txt UTF-32BE") << "termine.txt" << int(QStringConverter::Utf32BE);
+        QTest::newRow("Kontaktdaten.dat UTF-16BE") << "Kontaktdaten.dat" << int(QStringConverter::Utf16BE);
+        QTest::newRow("Kontaktdaten.dat UTF-32LE") << "Kontaktdaten.dat" << int(QStringConverter::Utf32LE);
+    }
+    void unicodeFileIsListedAndConvertedAtStart() {
+        QFETCH(QString, datei);
+        QFETCH(int, kodierung);
+        WindowFixture fx;
+        const QStringList z = zeilen(datei, 3);
+        fx.base.write(datei, alsDatei(z, QStringConverter::Encoding(kodierung)));
+        Window1* w = fx.open();
+        QVERIFY(fx.messages.texts.isEmpty());
+        QCOMPARE(ersteZeile(w, datei), zeilentext(datei, z.at(0)));
+        QCOMPARE(fx.base.read(datei), (z.join(u'\n') + u'\n').toUtf8());
+    }
+
+    // With the disk full at start the Windows-1252 file stays as it is; once there is room again, the
+    // first save writes every character the file held, none as a replacement character.
+    void failedConversionIsToldAndLaterSaveKeepsEveryUmlaut_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("termine.txt") << "termine.txt";
+        QTest::newRow("Kontaktdaten.dat") << "Kontaktdaten.dat";
+    }
+    void failedConversionIsToldAndLaterSaveKeepsEveryUmlaut() {
+        QFETCH(QString, datei);
+        WindowFixture fx;
+        fx.fixClock(kJetzt);
+        QStringList z = zeilen(datei, 1000);
+        const QByteArray alt = privat::String2Ansi(z.join(u'\n') + u'\n');
+        fx.base.write(datei, alt);
+        Window1* w = nullptr;
+        {
+            FileSizeLimit voll(rlim_t(alt.size())); // the UTF-8 text needs more room than that
+            QVERIFY(voll.ok());
+            w = fx.open();
+        }
+        QCOMPARE(fx.messages.texts, QStringList{privat::MeldungUmwandlung(fx.base.file(datei))});
+        QVERIFY(fx.messages.texts.at(0).contains(fx.base.file(datei)));
+        QCOMPARE(fx.base.read(datei), alt);
+        QCOMPARE(ersteZeile(w, datei), zeilentext(datei, z.at(0)));
+
+        w->switchPage(istTermine(datei) ? Window1::AppointmentsPage : Window1::ContactsPage);
+        z << hinzufuegen(w, datei);
+        QCOMPARE(fx.messages.texts.size(), 1);
+        QCOMPARE(fx.base.read(datei), (z.join(u'\n') + u'\n').toUtf8());
+    }
+};
+
+QTEST_MAIN(TestDatendateien)
+#include "tst_datendateien.moc"

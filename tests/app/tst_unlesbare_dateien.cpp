@@ -1,0 +1,196 @@
+// Files the user's account may not read or replace. Started as an ordinary user by ctest, since root
+// reads and writes every file.
+#include "app/Window1.h"
+#include "appointments/Terminkalender.h"
+#include "contacts/Kontakte.h"
+#include "contacts/myListBox.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/WindowFixture.h"
+#include "util/privat.h"
+
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+const QDateTime kJetzt(QDate(2025, 12, 10), QTime(14, 30, 45));
+const QFile::Permissions kNurSchreiben = QFile::WriteOwner;
+const QFile::Permissions kLesenSchreiben = QFile::ReadOwner | QFile::WriteOwner;
+const QFile::Permissions kOrdnerNurLesen = QFile::ReadOwner | QFile::ExeOwner;
+const QFile::Permissions kOrdnerFrei = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+QStringList eintraege(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+enum Aktion {
+    TerminHinzufuegen,
+    VergangeneLoeschen,
+    KontaktHinzufuegen,
+    KontaktAendern,
+    KontaktLoeschen,
+    LetztenKontaktLoeschen
+};
+
+// The page's command, on a list that (unlike a real run with an unreadable file) shows records,
+// so that every command reaches the point where it would write.
+void ausfuehren(Window1* w, Aktion aktion) {
+    switch (aktion) {
+    case TerminHinzufuegen:
+        w->Label4->setText("12.12.2025");
+        w->PopupMenu2->setSelectedRow(0);
+        w->TextField3->setText("neu");
+        QTest::mouseClick(w->Button5, Qt::LeftButton);
+        return;
+    case VergangeneLoeschen:
+        Terminkalender::Termine = {"01.01.2020=10:00=alt"};
+        Terminkalender::AlleTermineAnzeigen();
+        QTest::mouseClick(w->Button7, Qt::LeftButton);
+        return;
+    case KontaktHinzufuegen:
+        w->TextField6->setText("Neu GmbH");
+        QTest::mouseClick(w->Button12, Qt::LeftButton);
+        return;
+    case KontaktAendern:
+    case KontaktLoeschen:
+    case LetztenKontaktLoeschen:
+        Kontakte::Kontakt = {QString(), "A,,,,,,,,"};
+        if (aktion != LetztenKontaktLoeschen) Kontakte::Kontakt << "B,,,,,,,,";
+        Kontakte::Kontaktdaten_in_Listbox_anzeigen();
+        w->myListBox1->setSelectedRow(0);
+        w->TextField6->setText("C");
+        QTest::mouseClick(aktion == KontaktAendern ? w->Button13 : w->Button14, Qt::LeftButton);
+        return;
+    }
+}
+} // namespace
+
+class TestUnlesbareDateien : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private slots:
+    void init() {
+        if (::geteuid() == 0)
+            QSKIP("root reads and writes every file; ctest starts this as an ordinary user");
+    }
+
+    void readTellsMissingReadAndUnreadable() {
+        TempBase base;
+        base.write("da.txt", "M\xFCller\n");
+        base.write("gesperrt.txt", "M\xFCller\n");
+        QVERIFY(QFile::setPermissions(base.file("gesperrt.txt"), kNurSchreiben));
+        QVERIFY(QFile::link(base.file("fehlt/x.txt"), base.file("verwaist.txt")));
+
+        QCOMPARE(privat::DateiLesen(base.file("fehlt.txt")).status, privat::Lesbarkeit::Fehlt);
+        QCOMPARE(privat::DateiLesen(base.file("verwaist.txt")).status, privat::Lesbarkeit::Fehlt);
+        const privat::Dateiinhalt da = privat::DateiLesen(base.file("da.txt"));
+        QCOMPARE(da.status, privat::Lesbarkeit::Gelesen);
+        QCOMPARE(da.bytes, QByteArray("M\xFCller\n"));
+        base.mkdir("ordner.txt");
+        for (const char* name : {"gesperrt.txt", "ordner.txt"}) {
+            QCOMPARE(privat::DateiLesen(base.file(name)).status, privat::Lesbarkeit::Unlesbar);
+            QStringList zeilen{"alt"};
+            QCOMPARE(privat::Datei2StringArray(base.file(name), zeilen), privat::Lesbarkeit::Unlesbar);
+            QVERIFY(zeilen.isEmpty());
+        }
+        // The repair leaves what it cannot read alone.
+        QVERIFY(privat::DateiANSI2UTF8(base.file("gesperrt.txt")));
+        QVERIFY(QFile::setPermissions(base.file("gesperrt.txt"), kLesenSchreiben));
+        QCOMPARE(base.read("gesperrt.txt"), QByteArray("M\xFCller\n"));
+    }
+
+    // A note's folder may be read-only while the note itself stays writable: only a writer asked to
+    // write in place then saves it.
+    void writerInReadOnlyPlaces_data() {
+        QTest::addColumn<bool>("ordnerFrei");
+        QTest::addColumn<bool>("dateiFrei");
+        QTest::addColumn<bool>("direkt");
+        QTest::addColumn<bool>("geschrieben");
+        QTest::newRow("read-only file") << true << false << false << false;
+        QTest::newRow("read-only file, in place allowed") << true << false << true << false;
+        QTest::newRow("read-only folder") << false << true << false << false;
+        QTest::newRow("read-only folder, in place allowed") << false << true << true << true;
+    }
+    void writerInReadOnlyPlaces() {
+        QFETCH(bool, ordnerFrei);
+        QFETCH(bool, dateiFrei);
+        QFETCH(bool, direkt);
+        QFETCH(bool, geschrieben);
+        TempBase base;
+        base.write("kat/notiz.kkt", "alter, etwas laengerer Text");
+        const QString datei = base.file("kat/notiz.kkt");
+        QVERIFY(QFile::setPermissions(datei, dateiFrei ? kLesenSchreiben : QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(base.file("kat"), ordnerFrei ? kOrdnerFrei : kOrdnerNurLesen));
+        const auto weise =
+            direkt ? privat::Direktschreiben::WennOrdnerGesperrt : privat::Direktschreiben::Nie;
+        QCOMPARE(privat::Bytes2Datei(datei, "neu", weise), geschrieben);
+        QVERIFY(QFile::setPermissions(base.file("kat"), kOrdnerFrei));
+        QCOMPARE(base.read("kat/notiz.kkt"),
+                 geschrieben ? QByteArray("neu") : QByteArray("alter, etwas laengerer Text"));
+        QCOMPARE(eintraege(base.file("kat")), QStringList{"notiz.kkt"});
+    }
+
+    void writeInPlaceFailingHalfWayPutsOldBytesBack() {
+        TempBase base;
+        const QByteArray alt = QByteArray("M\xC3\xA4rz alt\n").repeated(4);
+        base.write("kat/notiz.kkt", alt);
+        QVERIFY(QFile::setPermissions(base.file("kat"), kOrdnerNurLesen));
+        bool geschrieben = true;
+        {
+            FileSizeLimit voll(rlim_t(alt.size()) + 2);
+            QVERIFY(voll.ok());
+            geschrieben = privat::Bytes2Datei(base.file("kat/notiz.kkt"), QByteArray(200, 'x'),
+                                              privat::Direktschreiben::WennOrdnerGesperrt);
+        }
+        QVERIFY(QFile::setPermissions(base.file("kat"), kOrdnerFrei));
+        QVERIFY(!geschrieben);
+        QCOMPARE(base.read("kat/notiz.kkt"), alt);
+    }
+
+    // An unreadable data file is told once with its path at start, and every command of its page
+    // that would write it is refused with the same message, leaving the file and the folder as they were.
+    void unreadableDataFileIsToldAndNeverWritten_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("aktion");
+        QTest::newRow("appointment added") << "termine.txt" << int(TerminHinzufuegen);
+        QTest::newRow("past appointments deleted") << "termine.txt" << int(VergangeneLoeschen);
+        QTest::newRow("contact added") << "Kontaktdaten.dat" << int(KontaktHinzufuegen);
+        QTest::newRow("contact changed") << "Kontaktdaten.dat" << int(KontaktAendern);
+        QTest::newRow("contact deleted") << "Kontaktdaten.dat" << int(KontaktLoeschen);
+        QTest::newRow("last contact deleted") << "Kontaktdaten.dat" << int(LetztenKontaktLoeschen);
+    }
+    void unreadableDataFileIsToldAndNeverWritten() {
+        QFETCH(QString, datei);
+        QFETCH(int, aktion);
+        WindowFixture fx;
+        fx.fixClock(kJetzt);
+        const QByteArray inhalt =
+            datei == "termine.txt" ? QByteArray("11.12.2025=10:00=a\n12.12.2025=10:00=b\n13.12.2025=10:00=c\n"
+                                                "14.12.2025=10:00=d\n15.12.2025=10:00=e\n")
+                                   : QByteArray("A,,,,,,,,\nB,,,,,,,,\n");
+        fx.base.write(datei, inhalt);
+        const QString pfad = fx.base.file(datei);
+        QVERIFY(QFile::setPermissions(pfad, kNurSchreiben));
+
+        Window1* w = fx.open();
+        const QString meldung = privat::MeldungUnlesbar(pfad);
+        QVERIFY(meldung.contains(pfad));
+        QVERIFY(meldung.contains("konnte nicht gelesen werden"));
+        QCOMPARE(fx.messages.texts, QStringList{meldung});
+        const QStringList vorher = eintraege(fx.base.path());
+
+        w->switchPage(datei == "termine.txt" ? Window1::AppointmentsPage : Window1::ContactsPage);
+        ausfuehren(w, Aktion(aktion));
+        QCOMPARE(fx.messages.texts, (QStringList{meldung, meldung}));
+        QCOMPARE(eintraege(fx.base.path()), vorher);
+        QVERIFY(QFile::setPermissions(pfad, kLesenSchreiben));
+        QCOMPARE(fx.base.read(datei), inhalt);
+    }
+};
+
+QTEST_MAIN(TestUnlesbareDateien)
+#include "tst_unlesbare_dateien.moc"

@@ -1,0 +1,137 @@
+// Replacing a file whole, so that a failed write never leaves the user with half a file.
+#include "util/privat.h"
+#include "util/privat_log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace privat {
+
+namespace {
+
+QString fehlertext(int nummer) {
+    return QString::fromLocal8Bit(std::strerror(nummer));
+}
+
+// A symlink is written through: the file it leads to is replaced, the link stays.
+QString endgueltigerPfad(const QString& path) {
+    QFileInfo fi(path);
+    for (int tiefe = 0; fi.isSymLink() && tiefe < 40; ++tiefe)
+        fi.setFile(fi.symLinkTarget());
+    return fi.filePath();
+}
+
+// The new bytes first go to a hidden file of fixed short length beside the file, so the name stays
+// within the file system's 255 bytes however long the file's own name is (a name plus a suffix would not).
+int kurzeDateiAnlegen(const QByteArray& ordner, QByteArray& name) {
+    static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = ordner + "/.ordavix-";
+        for (int i = 0; i < 8; ++i)
+            name += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen) - 1)];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Unbuffered: a short write (disk full, file-size limit) is seen here and never taken for success.
+bool allesSchreiben(int fd, const QByteArray& bytes, off_t ab = 0) {
+    const char* p = bytes.constData();
+    qsizetype rest = bytes.size();
+    while (rest > 0) {
+        const ssize_t n = ::pwrite(fd, p, size_t(rest), ab);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        ab += n;
+        rest -= n;
+    }
+    return true;
+}
+
+// A full disk may only show when the data reach it; a file system that cannot sync is no failure.
+bool aufPlatte(int fd) {
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+// In place, for a writable file in a folder that refuses new files. Not atomic, so the old bytes are
+// kept in memory and put back when the new ones do not fit.
+bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
+    const int fd = ::open(datei.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    QByteArray alt;
+    char puffer[65536];
+    for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false; // without the old bytes a failure could not be undone
+        }
+        alt.append(puffer, n);
+    }
+    bool ok = allesSchreiben(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && aufPlatte(fd);
+    if (!ok) {
+        const int nummer = errno;
+        (void)(allesSchreiben(fd, alt) && ::ftruncate(fd, off_t(alt.size())) == 0);
+        errno = nummer;
+    }
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+} // namespace
+
+bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben direkt) {
+    if (path.trimmed().isEmpty()) return false;
+    const QString endgueltig = endgueltigerPfad(path);
+    const QByteArray datei = QFile::encodeName(endgueltig);
+    struct stat alt {};
+    const bool vorhanden = ::stat(datei.constData(), &alt) == 0;
+    if (vorhanden && (S_ISDIR(alt.st_mode) || ::access(datei.constData(), W_OK) != 0)) {
+        qCWarning(lcPrivat) << "not a writable file" << endgueltig;
+        return false;
+    }
+    QByteArray temp;
+    const int fd = kurzeDateiAnlegen(QFile::encodeName(QFileInfo(endgueltig).absolutePath()), temp);
+    if (fd < 0) {
+        const int nummer = errno;
+        if (direkt == Direktschreiben::WennOrdnerGesperrt && vorhanden &&
+            (nummer == EACCES || nummer == EPERM)) {
+            if (direktSchreiben(datei, bytes)) return true;
+            qCWarning(lcPrivat) << "direct write failed" << endgueltig << fehlertext(errno);
+            return false;
+        }
+        qCWarning(lcPrivat) << "cannot write beside" << endgueltig << fehlertext(nummer);
+        return false;
+    }
+    // The replacement keeps the old file's permissions; a new file gets the usual ones (umask).
+    if (vorhanden) (void)::fchmod(fd, alt.st_mode & 07777);
+    bool ok = allesSchreiben(fd, bytes) && aufPlatte(fd);
+    int nummer = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        nummer = errno;
+    }
+    if (ok && ::rename(temp.constData(), datei.constData()) != 0) {
+        ok = false;
+        nummer = errno;
+    }
+    if (!ok) {
+        qCWarning(lcPrivat) << "write failed" << endgueltig << fehlertext(nummer);
+        ::unlink(temp.constData());
+    }
+    return ok;
+}
+
+} // namespace privat
