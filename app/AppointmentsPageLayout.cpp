@@ -22,7 +22,7 @@ void legendenfarbe(Rectangle* kasten, unsigned int fuellung) {
 void Window1::createAppointmentsPage() {
     QWidget* seite = contentPage(AppointmentsPage);
 
-    Kalender1 = control<Kalender>(seite, {"Kalender1", 1044, 84, 300, 310, Top | Right}, noTextLook());
+    Kalender1 = control<Kalender>(seite, {"Kalender1", 1044, 84, 300, 310, Top | Right}, plainLook());
     Kalender1->tmj.clear();
     Kalender1->setFocusPolicy(Qt::NoFocus); // its own controls take the focus
 
@@ -37,7 +37,7 @@ void Window1::createAppointmentsPage() {
 
     TextField3 = control<TextField>(seite, {"TextField3", 20, 121, 915, 27, Left | Top}, inputLook());
     Separator2 =
-        control<Separator>(seite, {"Separator2", 20, 150, 1012, 20, Left | Top | Right}, noTextLook());
+        control<Separator>(seite, {"Separator2", 20, 150, 1012, 20, Left | Top | Right}, plainLook());
 
     ListBox2 = control<ListBox>(seite, {"ListBox2", 20, 173, 1012, 401, Left | Top | Right | Bottom});
     ListBox2->setColumnWidths(QString());
@@ -52,14 +52,14 @@ void Window1::createAppointmentsPage() {
         {"Rectangle1", 20, 598, 20, 20, Left | Bottom},
         {"Rectangle2", 192, 598, 20, 20, Left | Bottom},
     };
-    assign({&Rectangle1, &Rectangle2}, controls<Rectangle>(seite, kaesten, noTextLook()));
+    assign({&Rectangle1, &Rectangle2}, controls<Rectangle>(seite, kaesten, plainLook()));
     const Row legende[] = {
         {"Label5", 48, 600, 100, 20, Left | Bottom, "Alte Termine"},
         {"Label6", 222, 600, 103, 20, Left | Bottom, "Heute"},
         {"Label7", 337, 600, 122, 20, Left | Bottom, "Offene Termine"},
     };
     assign({&Label5, &Label6, &Label7}, controls<Label>(seite, legende, labelLook()));
-    Rectangle3 = control<Rectangle>(seite, {"Rectangle3", 310, 598, 20, 20, Left | Bottom}, noTextLook());
+    Rectangle3 = control<Rectangle>(seite, {"Rectangle3", 310, 598, 20, 20, Left | Bottom}, plainLook());
     legendenfarbe(Rectangle1, 0x50E1FF);
     legendenfarbe(Rectangle2, 0xFFFFFF);
     legendenfarbe(Rectangle3, 0xFFFF80);
@@ -91,7 +91,7 @@ void Window1::createAppointmentsPage() {
     assign({&Button8, &Button9}, controls<PushButton>(GroupBox1, startStopp));
 
     ProgressWheel1 =
-        control<ProgressWheel>(GroupBox1, {"ProgressWheel1", 1183, 582, 15, 23, Left | Top}, noTextLook());
+        control<ProgressWheel>(GroupBox1, {"ProgressWheel1", 1183, 582, 15, 23, Left | Top}, plainLook());
     ProgressWheel1->setVisible(false);
 
     const Row gruppenbeschriftung[] = {
@@ -104,7 +104,7 @@ void Window1::createAppointmentsPage() {
     QWidget* leiste = toolbarPage(AppointmentsPage);
 
     myTextPrinter1 =
-        control<myTextPrinter>(leiste, {"myTextPrinter1", 20, 16, 50, 35, Left | Top}, noTextLook());
+        control<myTextPrinter>(leiste, {"myTextPrinter1", 20, 16, 50, 35, Left | Top}, plainLook());
     myTextPrinter1->setFocusPolicy(Qt::TabFocus);
 
     Label3 = control<Label>(leiste, {"Label3", 310, 20, 65, 20, Left | Top, "Anzeige"}, labelLook());

@@ -68,7 +68,7 @@ void Window1::createContactsPage() {
 
     // Created visible and empty: the web engine starts with the first map, not with the program.
     myMapView1 = control<myMapView>(page, {"myMapView1", 639, 84, 705, 546, Left | Top | Right | Bottom},
-                                    noTextLook());
+                                    plainLook());
     myMapView1->Ort = QString();
     myMapView1->Street = QString();
     myMapView1->url = QString();

@@ -11,8 +11,8 @@
 //   assign(members, built)           hands a run's controls to the members that keep them
 //
 // A row's caption is a button's caption, a label's text or a group box's title. The look gives the
-// font (Monospace 14 unless said otherwise; none for a control that shows no text) and the colours,
-// background before text colour, as the layouts list them.
+// font (Monospace 14 unless said otherwise; plainLook() sets none), the colours (background before
+// text colour, as the layouts list them) and a label's alignment.
 
 #include "platform/Anchor.h"
 #include "platform/Style.h"
@@ -55,7 +55,7 @@ struct Look {
 [[nodiscard]] inline Look inputLook() { // text fields and text areas: black on white
     return {.background = rgb(0xFFFFFF), .text = rgb(0x000000)};
 }
-[[nodiscard]] inline Look noTextLook() {
+[[nodiscard]] inline Look plainLook() { // neither font nor colours: the system's, or no text at all
     return {.font = std::nullopt};
 }
 
