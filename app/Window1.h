@@ -9,9 +9,12 @@
 //   page 4 contacts       layout app/ContactsPageLayout.cpp      handlers contacts/ContactsPage.cpp
 //   page 5 packages       layout app/PackagesPageLayout.cpp      handlers packages/PackagesPage.cpp
 //
-// Building a page control: create it on contentPage(i) / toolbarPage(i) (or a group box) under its
-// layout name (objectName), set its colours, then platform::placeAnchored() with the window
-// coordinates of the layout table, then the other settings. attach<Page>Handlers() runs after every
+// Building a page control: one row of its layout table through platform/Control.h, e.g.
+//   Button3 = control<PushButton>(content, {"Button3", 946, 591, 80, 26, Left | Bottom, "Suche"});
+// which creates it on contentPage(i) / toolbarPage(i) (or a group box) under its layout name
+// (objectName), with the look's font and colours and the row's caption, at the window coordinates
+// of the layout table with its anchored edges; a run of like controls is one table through
+// controls<T>(). Settings beyond that follow the row. attach<Page>Handlers() runs after every
 // page exists, so initial values never run a handler. Controls' own openings (platform::Openable)
 // run after that, then Event_Opening.
 //
