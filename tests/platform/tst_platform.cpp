@@ -2,6 +2,7 @@
 #include "platform/ContextMenu.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
+#include "platform/PushButton.h"
 #include "platform/SegmentedButton.h"
 #include "platform/TextArea.h"
 #include "platform/TextField.h"
@@ -64,6 +65,35 @@ private slots:
         };
         QTest::keyClick(&f, Qt::Key(key), mods);
         QCOMPARE(got, QString(QChar(code)));
+    }
+
+    void returnKeyIsReturnOrKeypadEnterOnly_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isReturn");
+        QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("\r") << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QStringLiteral("\r") << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << false;
+        QTest::newRow("letter") << int(Qt::Key_A) << QStringLiteral("a") << false;
+        QTest::newRow("no text") << int(Qt::Key_Shift) << QString() << false;
+    }
+    void returnKeyIsReturnOrKeypadEnterOnly() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, isReturn);
+        QCOMPARE(TextField::isReturnKey(TextField::keyText(key, text)), isReturn);
+    }
+
+    void returnInFieldClicksButtonOnce() {
+        TextField f;
+        PushButton b;
+        f.onKeyDown = [&](const QString& k) { return TextField::clickOnReturn(k, &b); };
+        QSignalSpy clicks(&b, &QPushButton::clicked);
+        QTest::keyClicks(&f, QStringLiteral("ab"));
+        QTest::keyClick(&f, Qt::Key_Return);
+        QTest::keyClick(&f, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(f.text(), QStringLiteral("ab"));
     }
 
     void textFieldConsumedKeyIsNotTyped() {
