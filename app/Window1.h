@@ -228,8 +228,6 @@ public:
     void Button15_Pressed();
     void Button15_MouseEnter();
     void Button15_MouseExit();
-    // The map display: network test, then the folded town, street and company to myMapView1.
-    void Karte_anzeigen();
     // ---- end contacts page
 
     // ---- packages page (layout: app/PackagesPageLayout.cpp, handlers: packages/PackagesPage.cpp)
