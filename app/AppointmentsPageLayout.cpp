@@ -173,7 +173,9 @@ void Window1::createAppointmentsPage() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(false);
     Timer1->setInterval(100);
-    Timer1->start(); // watches TextField4 from the start; a tick does nothing until it holds a time
+    // It sleeps up to a minute boundary: a coarse timer could be seconds late there.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->start(); // watches TextField4 from the start; the handlers let it sleep while nothing can fire
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));

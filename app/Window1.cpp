@@ -4,6 +4,7 @@
 #include "appointments/Terminkalender.h"
 #include "contacts/Kontakte.h"
 #include "notes/Karteikasten.h"
+#include "packages/Paketmanager.h"
 #include "platform/Anchor.h"
 #include "platform/Seams.h"
 #include "platform/Style.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 
 using namespace platform;
 
@@ -35,6 +37,9 @@ void Window1::destroyInstance() {
 Window1::Window1(QWidget* parent) : QMainWindow(parent) {
     // First: the controls' openings (the package list) already ask for Window1::instance().
     registerInstance();
+    // dpkg takes about as long as building the controls: it runs meanwhile, and ListBox3's opening
+    // takes its output.
+    Paketmanager::Auflistung_starten();
     createFrame();
     createFileManagerPage();
     // Content and tool-bar controls of every page; both panels exist already.
@@ -144,18 +149,26 @@ void Window1::switchPage(int k) {
 // The menu takes no focus from the editor, so no focus loss saved the open note: save it here. When
 // that fails the user has just been told, and the program stays open with the text in the editor.
 bool Window1::DateiBeenden_Action() {
-    if (saveShownNote()) App::instance()->quit(0);
+    if (saveFirst(QStringLiteral("beenden"))) App::instance()->quit(0);
     return true;
 }
 
 bool Window1::DateiRunterfahren_Action() {
-    if (saveShownNote()) privat::Shutdown();
+    if (saveFirst(QStringLiteral("herunterfahren"))) privat::Shutdown();
     return true;
 }
 
 bool Window1::DateiNeustarten_Action() {
-    if (saveShownNote()) privat::Reboot();
+    if (saveFirst(QStringLiteral("neustarten"))) privat::Reboot();
     return true;
+}
+
+void Window1::closeEvent(QCloseEvent* e) {
+    if (!saveFirst(QStringLiteral("schliessen"))) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 bool Window1::DateiDateimanager_Action() {

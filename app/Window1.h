@@ -122,9 +122,10 @@ public:
     void Button1_Pressed();
     void Button2_Pressed();
     void Button4_Pressed();
-    // Saves the editor's text into the note it shows; false (after telling the user) when that failed.
-    // Quit, shutdown and reboot call it first.
-    bool saveShownNote();
+    // Every command that replaces, moves or ends the shown note saves it first. false: the save failed,
+    // the user has been told and the command stops, the text staying in the editor. The same command
+    // (same name) again, with no typing in between, goes ahead and gives the edit up.
+    bool saveFirst(const QString& command);
     // ---- end notes page
 
     // ---- appointments page (layout: app/AppointmentsPageLayout.cpp, handlers:
@@ -255,6 +256,10 @@ public:
     void Button17_Pressed();
     // ---- end packages page
 
+protected:
+    // The close box is a command like "Beenden": it saves the shown note first.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void registerInstance();
     void createFrame();
@@ -264,8 +269,9 @@ private:
     void runOpeningEvents();
     void prepareNotesRoot();
     // notes page helpers (notes/NotesPage.cpp)
-    bool releaseEditor();
+    bool releaseEditor(const QString& command);
     void emptyEditor();
+    void giveUpEdit();
     void listEntries();
 
     static Window1* s_instance;

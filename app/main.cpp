@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Window1.h"
+#include "platform/QuitWhenShown.h"
 #include "util/Programmstart.h"
 #include "util/privat.h"
 
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     App::instance(); // the application object with its menu bar
     // Creates, builds, opens and shows the main window; it stays alive because it is open.
     Window1::instance();
+    // Only the start-up benchmark passes this: it times start to first paint, whole-process.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-when-shown")))
+        platform::quitWhenShown(Window1::instance());
     const int code = qapp.exec();
     // The window's web views must go before the application object, or the web engine complains.
     Window1::destroyInstance();

@@ -13,6 +13,35 @@
 
 using namespace Terminkalender;
 
+namespace {
+const QString kVergangenheit = QStringLiteral("Der Termin liegt in der Vergangenheit");
+const QString kErinnerungLaeuft =
+    QStringLiteral("Eine Zeitpunkt-Erinnerung läuft noch. Diese muss vorher abgebrochen werden.");
+const QString kLoeschenTipp = QStringLiteral("Löschen nur möglich, wenn alle Termine angezeigt werden");
+
+// Writes the changed lines; on failure the lines go back to what the file still holds and the user is told.
+bool speichernOderZuruecknehmen(const QStringList& vorher) {
+    if (Termine_speichern()) return true;
+    Termine = vorher;
+    seams::message(MeldungNichtGespeichert());
+    return false;
+}
+
+// Timer1 runs as long as the time-of-day reminder is armed, but looks at the time only when it can
+// matter (ErinnerungPruefenIn), so an idle program sleeps instead of waking ten times a second.
+void Timer1Stellen(QTimer* timer, const QString& ziel) {
+    timer->start(static_cast<int>(ErinnerungPruefenIn(ziel, seams::now().time())));
+}
+
+// Both delete commands: remove, write the whole file, show all appointments.
+void entfernenUndZeigen(const QList<qsizetype>& weg) {
+    if (weg.isEmpty()) return; // nothing to delete: the file is not rewritten
+    const QStringList vorher = Termine;
+    entfernen(Termine, weg);
+    if (speichernOderZuruecknehmen(vorher)) AlleTermineAnzeigen();
+}
+} // namespace
+
 // ---- wiring, after every control has its initial values
 
 void Window1::attachAppointmentsHandlers() {
@@ -37,31 +66,13 @@ void Window1::attachAppointmentsHandlers() {
     connect(Button6, &platform::PushButton::mouseExit, this, &Window1::Button6_MouseExit);
     connect(Button7, &QPushButton::clicked, this, &Window1::Button7_Pressed);
     connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
+    // A time typed while Timer1 runs is watched at once, whether or not "Start" was pressed.
+    connect(TextField4, &QLineEdit::textChanged, this, [this] {
+        if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
+    });
+    if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
     connect(Timer2, &QTimer::timeout, this, &Window1::Timer2_Action);
 }
-
-namespace {
-const QString kVergangenheit = QStringLiteral("Der Termin liegt in der Vergangenheit");
-const QString kErinnerungLaeuft =
-    QStringLiteral("Eine Zeitpunkt-Erinnerung läuft noch. Diese muss vorher abgebrochen werden.");
-const QString kLoeschenTipp = QStringLiteral("Löschen nur möglich, wenn alle Termine angezeigt werden");
-
-// Writes the changed lines; on failure the lines go back to what the file still holds and the user is told.
-bool speichernOderZuruecknehmen(const QStringList& vorher) {
-    if (Termine_speichern()) return true;
-    Termine = vorher;
-    seams::message(MeldungNichtGespeichert());
-    return false;
-}
-
-// Both delete commands: remove, write the whole file, show all appointments.
-void entfernenUndZeigen(const QList<qsizetype>& weg) {
-    if (weg.isEmpty()) return; // nothing to delete: the file is not rewritten
-    const QStringList vorher = Termine;
-    entfernen(Termine, weg);
-    if (speichernOderZuruecknehmen(vorher)) AlleTermineAnzeigen();
-}
-} // namespace
 
 // ---- the list and the view filter
 
@@ -181,7 +192,7 @@ void Window1::Button7_Pressed() {
 
 void Window1::Button8_Pressed() {
     Timer1->setSingleShot(false);
-    Timer1->start();
+    Timer1Stellen(Timer1, TextField4->text());
     ProgressWheel1->show();
 }
 
@@ -191,10 +202,11 @@ bool Window1::TextField4_KeyDown(const QString& key) {
 
 void Window1::Timer1_Action() {
     // One reminder window at a time; while it is open the ticks wait.
-    if (ZeitpunktFenster::offen()) return;
-    if (!ErinnerungFaellig(TextField4->text(), seams::now().time())) return;
-    ProgressWheel1->hide();
-    ZeitpunktFenster::zeigen(this);
+    if (!ZeitpunktFenster::offen() && ErinnerungFaellig(TextField4->text(), seams::now().time())) {
+        ProgressWheel1->hide();
+        ZeitpunktFenster::zeigen(this);
+    }
+    if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
 }
 
 void Window1::SegmentedButton1_Pressed(int segment) {

@@ -188,6 +188,12 @@ bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt) {
     return QString::compare(jetzt.toString(QStringLiteral("HH:mm")), ziel) >= 0;
 }
 
+qint64 ErinnerungPruefenIn(const QString& ziel, const QTime& jetzt) {
+    if (ziel.size() < 5) return ErinnerungNieFaellig;
+    if (ErinnerungFaellig(ziel, jetzt)) return 100;
+    return 60000 - (jetzt.second() * 1000 + jetzt.msec());
+}
+
 qint64 MinutenFuerSegment(qint64 segment) {
     static constexpr qint64 minuten[] = {3, 5, 10, 15, 20, 30};
     return segment >= 0 && segment < 6 ? minuten[segment] : -1;

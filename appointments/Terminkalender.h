@@ -84,6 +84,12 @@ void entfernen(QStringList& zeilen, QList<qsizetype> indizes);
 // ---- reminders
 /// The time-of-day reminder is due once the target has five characters and now is not earlier.
 [[nodiscard]] bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt);
+/// How long the time-of-day reminder may sleep before it looks at the time again, in ms: 100 while
+/// due (so a window closed by its close box comes back at once), up to the next minute boundary while
+/// a complete time waits (the short time text changes only there), and ErinnerungNieFaellig while the
+/// target is incomplete, since only typing can change that.
+inline constexpr qint64 ErinnerungNieFaellig = 24 * 60 * 60 * 1000;
+[[nodiscard]] qint64 ErinnerungPruefenIn(const QString& ziel, const QTime& jetzt);
 /// Minutes of segment 0..5 (3, 5, 10, 15, 20, 30); -1 for any other index.
 [[nodiscard]] qint64 MinutenFuerSegment(qint64 segment);
 

@@ -18,13 +18,15 @@ void AlleTermineAnzeigen() {
     AlleTermineAngezeigt = true;
 }
 
+// In one step: row by row, 2,000 appointments take a good part of the start.
 void TermineAnzeigen(const QList<qsizetype>& indizes) {
-    platform::ListBox* liste = Window1::instance()->ListBox2;
-    liste->setUpdatesEnabled(false);
-    liste->removeAllRows();
+    QList<QStringList> zeilen;
+    zeilen.reserve(indizes.size());
     for (qsizetype i : indizes)
-        liste->addRow(Zeilentext(Termine.at(i)));
-    liste->setUpdatesEnabled(true);
+        zeilen.append(QStringList{Zeilentext(Termine.at(i))});
+    platform::ListBox* liste = Window1::instance()->ListBox2;
+    liste->removeAllRows();
+    liste->addRows(zeilen);
 }
 
 } // namespace Terminkalender

@@ -2,6 +2,7 @@
 // (30 categories, 2,000 appointments, 2,000 contacts, a 3,000-package listing).
 #include "app/Window1.h"
 #include "bench/BenchRegistry.h"
+#include "bench/RealisticFolder.h"
 #include "tests/support/Fakes.h"
 
 #include <QtTest>
@@ -26,26 +27,6 @@ QString packageListing(int packages) {
     return out;
 }
 
-void fillBase(const TempBase& base) {
-    for (int c = 0; c < 30; ++c)
-        for (int n = 0; n < 5; ++n)
-            base.write(QStringLiteral("Karteikasten/Kategorie %1/Notiz %2.kkt").arg(c).arg(n),
-                       QByteArray("Eine Notiz mit etwas Text.\n").repeated(20));
-    QByteArray termine;
-    const QDate first(2025, 1, 1);
-    for (int i = 0; i < 2000; ++i)
-        termine += first.addDays(i / 3).toString(QStringLiteral("dd.MM.yyyy")).toUtf8() + '=' +
-                   QByteArray::number(8 + i % 10).rightJustified(2, '0') + ":15=Termin Nummer " +
-                   QByteArray::number(i) + " mit Ärztin\n";
-    base.write(QStringLiteral("termine.txt"), termine);
-    QByteArray kontakte;
-    for (int i = 0; i < 2000; ++i)
-        kontakte += "Firma " + QByteArray::number(i % 97) + ",Vorname" + QByteArray::number(i) + ",Nachname" +
-                    QByteArray::number(i) + ",12345,Stadt,Hauptstraße " + QByteArray::number(i) +
-                    ",0301234,0170123,name" + QByteArray::number(i) + "@example.org\n";
-    base.write(QStringLiteral("Kontaktdaten.dat"), kontakte);
-}
-
 } // namespace
 
 class BenchWindow : public QObject {
@@ -53,7 +34,7 @@ class BenchWindow : public QObject {
 private slots:
     void constructWindowWithOpeningSequence() {
         TempBase base;
-        fillBase(base);
+        fillRealisticFolder(base.path());
         FakeShell shell;
         shell.outputs.insert(QStringLiteral("dpkg"), packageListing(3000));
         MessageRecorder messages;

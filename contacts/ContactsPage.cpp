@@ -8,40 +8,6 @@
 #include "platform/Seams.h"
 #include "util/privat.h"
 
-void Window1::attachContactsHandlers() {
-    myListBox1->onMouseDown = [this](int x, int y) { return myListBox1_MouseDown(x, y); };
-    connect(TextField5, &QLineEdit::textChanged, this, [this] { TextField5_TextChanged(); });
-    connect(TextField5, &platform::TextField::mouseEnter, this, &Window1::TextField5_MouseEnter);
-    connect(TextField5, &platform::TextField::mouseExit, this, &Window1::TextField5_MouseExit);
-    connect(Button10, &QPushButton::clicked, this, &Window1::Button10_Pressed);
-    connect(Button10, &platform::PushButton::mouseEnter, this, &Window1::Button10_MouseEnter);
-    connect(Button10, &platform::PushButton::mouseExit, this, &Window1::Button10_MouseExit);
-    TextField6->onKeyDown = [this](const QString& key) { return TextField6_KeyDown(key); };
-    TextField7->onKeyDown = [this](const QString& key) { return TextField7_KeyDown(key); };
-    TextField8->onKeyDown = [this](const QString& key) { return TextField8_KeyDown(key); };
-    TextField9->onKeyDown = [this](const QString& key) { return TextField9_KeyDown(key); };
-    TextField10->onKeyDown = [this](const QString& key) { return TextField10_KeyDown(key); };
-    TextField11->onKeyDown = [this](const QString& key) { return TextField11_KeyDown(key); };
-    TextField12->onKeyDown = [this](const QString& key) { return TextField12_KeyDown(key); };
-    TextField13->onKeyDown = [this](const QString& key) { return TextField13_KeyDown(key); };
-    TextField14->onKeyDown = [this](const QString& key) { return TextField14_KeyDown(key); };
-    connect(Button11, &QPushButton::clicked, this, &Window1::Button11_Pressed);
-    connect(Button11, &platform::PushButton::mouseEnter, this, &Window1::Button11_MouseEnter);
-    connect(Button11, &platform::PushButton::mouseExit, this, &Window1::Button11_MouseExit);
-    connect(Button15, &QPushButton::clicked, this, &Window1::Button15_Pressed);
-    connect(Button15, &platform::PushButton::mouseEnter, this, &Window1::Button15_MouseEnter);
-    connect(Button15, &platform::PushButton::mouseExit, this, &Window1::Button15_MouseExit);
-    connect(Button13, &QPushButton::clicked, this, &Window1::Button13_Pressed);
-    connect(Button13, &platform::PushButton::mouseEnter, this, &Window1::Button13_MouseEnter);
-    connect(Button13, &platform::PushButton::mouseExit, this, &Window1::Button13_MouseExit);
-    connect(Button12, &QPushButton::clicked, this, &Window1::Button12_Pressed);
-    connect(Button12, &platform::PushButton::mouseEnter, this, &Window1::Button12_MouseEnter);
-    connect(Button12, &platform::PushButton::mouseExit, this, &Window1::Button12_MouseExit);
-    connect(Button14, &QPushButton::clicked, this, &Window1::Button14_Pressed);
-    connect(Button14, &platform::PushButton::mouseEnter, this, &Window1::Button14_MouseEnter);
-    connect(Button14, &platform::PushButton::mouseExit, this, &Window1::Button14_MouseExit);
-}
-
 namespace {
 
 // The map display: network test, then the folded town, street and company to myMapView1.
@@ -117,6 +83,40 @@ int geaenderterKontakt() {
 }
 
 } // namespace
+
+void Window1::attachContactsHandlers() {
+    myListBox1->onMouseDown = [this](int x, int y) { return myListBox1_MouseDown(x, y); };
+    connect(TextField5, &QLineEdit::textChanged, this, [this] { TextField5_TextChanged(); });
+    connect(TextField5, &platform::TextField::mouseEnter, this, &Window1::TextField5_MouseEnter);
+    connect(TextField5, &platform::TextField::mouseExit, this, &Window1::TextField5_MouseExit);
+    connect(Button10, &QPushButton::clicked, this, &Window1::Button10_Pressed);
+    connect(Button10, &platform::PushButton::mouseEnter, this, &Window1::Button10_MouseEnter);
+    connect(Button10, &platform::PushButton::mouseExit, this, &Window1::Button10_MouseExit);
+    TextField6->onKeyDown = [this](const QString& key) { return TextField6_KeyDown(key); };
+    TextField7->onKeyDown = [this](const QString& key) { return TextField7_KeyDown(key); };
+    TextField8->onKeyDown = [this](const QString& key) { return TextField8_KeyDown(key); };
+    TextField9->onKeyDown = [this](const QString& key) { return TextField9_KeyDown(key); };
+    TextField10->onKeyDown = [this](const QString& key) { return TextField10_KeyDown(key); };
+    TextField11->onKeyDown = [this](const QString& key) { return TextField11_KeyDown(key); };
+    TextField12->onKeyDown = [this](const QString& key) { return TextField12_KeyDown(key); };
+    TextField13->onKeyDown = [this](const QString& key) { return TextField13_KeyDown(key); };
+    TextField14->onKeyDown = [this](const QString& key) { return TextField14_KeyDown(key); };
+    connect(Button11, &QPushButton::clicked, this, &Window1::Button11_Pressed);
+    connect(Button11, &platform::PushButton::mouseEnter, this, &Window1::Button11_MouseEnter);
+    connect(Button11, &platform::PushButton::mouseExit, this, &Window1::Button11_MouseExit);
+    connect(Button15, &QPushButton::clicked, this, &Window1::Button15_Pressed);
+    connect(Button15, &platform::PushButton::mouseEnter, this, &Window1::Button15_MouseEnter);
+    connect(Button15, &platform::PushButton::mouseExit, this, &Window1::Button15_MouseExit);
+    connect(Button13, &QPushButton::clicked, this, &Window1::Button13_Pressed);
+    connect(Button13, &platform::PushButton::mouseEnter, this, &Window1::Button13_MouseEnter);
+    connect(Button13, &platform::PushButton::mouseExit, this, &Window1::Button13_MouseExit);
+    connect(Button12, &QPushButton::clicked, this, &Window1::Button12_Pressed);
+    connect(Button12, &platform::PushButton::mouseEnter, this, &Window1::Button12_MouseEnter);
+    connect(Button12, &platform::PushButton::mouseExit, this, &Window1::Button12_MouseExit);
+    connect(Button14, &QPushButton::clicked, this, &Window1::Button14_Pressed);
+    connect(Button14, &platform::PushButton::mouseEnter, this, &Window1::Button14_MouseEnter);
+    connect(Button14, &platform::PushButton::mouseExit, this, &Window1::Button14_MouseExit);
+}
 
 // ---- "Karte"
 

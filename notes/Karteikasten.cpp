@@ -15,6 +15,7 @@ QString aktuelleKategorie;
 QString aktuell;
 QList<qint64> Pos;
 GezeigteNotiz gezeigt;
+bool meldetGerade = false;
 
 void reset() {
     liste.clear();
@@ -22,6 +23,7 @@ void reset() {
     aktuell.clear();
     Pos.clear();
     gezeigt = GezeigteNotiz();
+    meldetGerade = false;
 }
 
 QString Wurzel() {
@@ -195,22 +197,50 @@ void Vergessen() {
     gezeigt = GezeigteNotiz();
 }
 
+QString Lesemeldung() {
+    return QStringLiteral("Die Notiz konnte nicht gelesen werden:\n") + GezeigterPfad();
+}
+
 Sicherung Sichern(const QString& editorText) {
     Sicherung s;
-    if (!gezeigt.aktiv) return s;
-    if (!gezeigt.gelesen && editorText == gezeigt.geladenerText)
-        return s; // an unreadable note stays as it is until the user writes something of their own
+    // Unchanged, the note is on disk byte for byte: looking at a note never writes (nor fails).
+    if (!gezeigt.aktiv || editorText == gezeigt.geladenerText) return s;
+    if (!gezeigt.gelesen) {
+        // Its bytes never reached the editor: writing would replace a note nobody has seen.
+        s.ok = false;
+        s.meldung = Lesemeldung();
+        return s;
+    }
     const QString path = GezeigterPfad();
     const QByteArray bytes = Speicherbytes(editorText, gezeigt);
-    if (!privat::Bytes2Datei(path, bytes)) {
+    // In a folder the user can't write the file can still be overwritten in place.
+    if (!privat::Bytes2Datei(path, bytes, privat::Direktschreiben::WennOrdnerGesperrt)) {
         s.ok = false;
         s.meldung = QStringLiteral("Die Notiz konnte nicht gespeichert werden:\n") + path;
         return s;
     }
     gezeigt.geladeneBytes = bytes;
     gezeigt.geladenerText = editorText;
-    gezeigt.gelesen = true;
+    gezeigt.gestoppterBefehl.clear();
+    gezeigt.ungesicherterText.clear();
     return s;
+}
+
+VorabSicherung VorBefehlSichern(const QString& befehl, const QString& editorText) {
+    VorabSicherung v;
+    const Sicherung s = Sichern(editorText);
+    if (s.ok) return v;
+    if (!befehl.isEmpty() && gezeigt.gestoppterBefehl == befehl && gezeigt.ungesicherterText == editorText) {
+        gezeigt.gestoppterBefehl.clear();
+        gezeigt.ungesicherterText.clear();
+        v.was = Vorab::Aufgeben;
+        return v;
+    }
+    gezeigt.gestoppterBefehl = befehl;
+    gezeigt.ungesicherterText = editorText;
+    v.was = Vorab::Halt;
+    v.meldung = s.meldung + QStringLiteral("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung.");
+    return v;
 }
 
 QList<qint64> Treffer(const QString& text, const QString& begriff) {

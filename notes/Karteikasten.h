@@ -26,8 +26,15 @@ struct GezeigteNotiz {
     QByteArray geladeneBytes; // the file's bytes as read (or as last written)
     QString geladenerText;    // the editor's text right after loading (or after the last save)
     bool gelesen = true;      // false when the file exists but could not be read: never overwrite it
+    // The last command a failed save stopped, and the text that could not be saved then: the same
+    // command again, with that text still in the editor, gives the edit up.
+    QString gestoppterBefehl;
+    QString ungesicherterText;
 };
 extern GezeigteNotiz gezeigt;
+// True while the message of a failed save is on screen: its box takes the focus from the editor, and
+// that focus loss must not save again.
+extern bool meldetGerade;
 
 /// Restores the initial state (tests).
 void reset();
@@ -71,12 +78,29 @@ void Angelegt(const QString& kategorie, const QString& eintrag);
 /// The editor shows no note any more.
 void Vergessen();
 
+/// What the user is told about the shown note's file that exists but could not be read.
+[[nodiscard]] QString Lesemeldung();
+
 struct Sicherung {
     bool ok = true;
     QString meldung; // for the user when !ok
 };
-/// Writes the editor's text into the shown note's file; nothing while no note is shown.
+/// Writes the editor's text into the shown note's file; nothing while no note is shown or while the
+/// text is the one on disk. A note that could not be read is never written.
 [[nodiscard]] Sicherung Sichern(const QString& editorText);
+
+enum class Vorab {
+    Weiter,   // saved, or nothing to save: the command goes ahead
+    Halt,     // the save failed: the command stops, the user is told meldung
+    Aufgeben, // the same command again after a failed save, text unchanged: it goes ahead without the edit
+};
+struct VorabSicherung {
+    Vorab was = Vorab::Weiter;
+    QString meldung; // for the user when was == Halt
+};
+/// The save a command needs before it replaces, moves or ends the shown note. befehl names the command,
+/// so that repeating it can be told from another one.
+[[nodiscard]] VorabSicherung VorBefehlSichern(const QString& befehl, const QString& editorText);
 
 // ---- search
 /// Every occurrence of begriff in text, overlapping ones included; none for an empty term.

@@ -2,8 +2,10 @@
 //
 // The editor's note is saved into the note it shows (Karteikasten::gezeigt), never into whatever row
 // is selected at the moment: rows get selected by keyboard, right-click or Qt itself after a removal.
-// Every handler that replaces or empties the editor saves first, and leaves the editor alone when
-// that save failed, so the user's text is never thrown away.
+// Every command that replaces, moves or ends the shown note saves it first (saveFirst). When that save
+// fails the user is told and the command stops with the text in the editor; only the same command
+// again, with no typing in between, gives the edit up. A focus loss saves silently: the command that
+// took the focus tells, once.
 #include "app/Window1.h"
 #include "notes/EintragHinzufuegen.h"
 #include "notes/EintragUmbenennen.h"
@@ -22,7 +24,6 @@
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -125,29 +126,36 @@ void Window1::attachNotesHandlers() {
 
 // ---- the shown note
 
-bool Window1::saveShownNote() {
-    // A failed save shows a message box, which takes the focus from the editor: that focus loss must
-    // not start a second save and a second box.
-    static bool saving = false;
-    // One click saves twice (the editor's focus loss, then the clicked control's handler): when both
-    // fail, the user is told once per action.
-    static bool told = false;
-    if (saving || !Karteikasten::gezeigt.aktiv) return !saving;
-    saving = true;
-    const Karteikasten::Sicherung s = Karteikasten::Sichern(Karteikasten::Editortext());
-    if (!s.ok && !told) {
-        seams::message(s.meldung);
-        told = true;
-        QTimer::singleShot(0, qApp, [] { told = false; });
+bool Window1::saveFirst(const QString& command) {
+    if (Karteikasten::meldetGerade) return false;
+    const Karteikasten::VorabSicherung v =
+        Karteikasten::VorBefehlSichern(command, Karteikasten::Editortext());
+    switch (v.was) {
+    case Karteikasten::Vorab::Weiter:
+        return true;
+    case Karteikasten::Vorab::Aufgeben:
+        giveUpEdit();
+        return true;
+    case Karteikasten::Vorab::Halt:
+        break;
     }
-    saving = false;
-    return s.ok;
+    Karteikasten::meldetGerade = true;
+    seams::message(v.meldung);
+    Karteikasten::meldetGerade = false;
+    return false;
 }
 
-bool Window1::releaseEditor() {
-    if (!saveShownNote()) return false;
+bool Window1::releaseEditor(const QString& command) {
+    if (!saveFirst(command)) return false;
     emptyEditor();
     return true;
+}
+
+void Window1::giveUpEdit() {
+    // Back to the note as it is on disk, so that no later save writes the edit after all.
+    notesHits->loeschen();
+    TextArea1->setPlainText(Karteikasten::gezeigt.geladenerText);
+    Karteikasten::Geladen(Karteikasten::Editortext());
 }
 
 void Window1::emptyEditor() {
@@ -169,9 +177,12 @@ void Window1::listEntries() {
 
 void Window1::PopupMenu1_SelectionChanged(int row) {
     Q_UNUSED(row)
-    // The click on the chooser normally took the focus from the editor already; this covers a choice
-    // made by keyboard or by the program.
-    releaseEditor();
+    if (!releaseEditor(QStringLiteral("kategorie:") + PopupMenu1->selectedText())) {
+        // The editor keeps the note it could not save, and the chooser its category.
+        const QSignalBlocker still(PopupMenu1);
+        PopupMenu1->setSelectedRow(PopupMenu1->findText(Karteikasten::gezeigt.kategorie));
+        return;
+    }
     if (PopupMenu1->selectedText().isEmpty()) {
         Karteikasten::aktuelleKategorie.clear();
         ListBox1->removeAllRows();
@@ -194,6 +205,8 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
     const QString kategorie = PopupMenu1->selectedText();
     if (kategorie.isEmpty()) return false;
     if (item == kUmbenennen) {
+        // The page is emptied afterwards; a note of this category is renamed with it, saved.
+        if (!saveFirst(QStringLiteral("kategorie umbenennen:") + kategorie)) return false;
         {
             KategorieUmbenennen dialog(this);
             dialog.exec();
@@ -204,14 +217,18 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
         const QString neuerPfad = Karteikasten::KategoriePfad(neu);
         seams::message(alterPfad);
         seams::message(neuerPfad);
-        // The open note lies in this category: unsaved, it would be left behind under the old path.
-        if (!saveShownNote()) return false;
         // Never onto an existing folder: mv would put the category inside it.
         if (privat::vdTest(neuerPfad) == QLatin1String("n"))
             privat::VerzeichnisUmbenennen(alterPfad, neuerPfad);
     } else if (item == kLoeschen) {
         if (!Karteikasten::LoeschbareKategorie(kategorie)) return false;
-        (void)saveShownNote(); // the note goes with its category either way
+        // The shown note goes with its category, and its edit with it when that can't be saved; saved
+        // when it can, in case the folder outlives rm.
+        if (Karteikasten::gezeigt.aktiv && Karteikasten::gezeigt.kategorie == kategorie)
+            (void)Karteikasten::Sichern(Karteikasten::Editortext());
+        else if (!saveFirst(QStringLiteral("kategorie loeschen:") + kategorie))
+            return false;
+        Karteikasten::Vergessen(); // while rm runs, no focus loss may write into the folder
         InputBlocker blocker;
         privat::sVerzeichnisLoeschen(Karteikasten::KategoriePfad(kategorie));
         // Input that arrived meanwhile waited in the queue; let it arrive now, into the blocker.
@@ -220,7 +237,7 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
         return false;
     }
     // The chooser is refilled without a choice; the page shows no category until one is chosen. The
-    // open note was saved above and its folder has gone or moved: no second save into the old path.
+    // shown note was saved or given up above, and its folder has gone or moved: no save into the old path.
     Karteikasten::Kategorien_anzeigen();
     Karteikasten::aktuelleKategorie.clear();
     Karteikasten::aktuell.clear();
@@ -230,6 +247,8 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
 }
 
 void Window1::Button1_Pressed() {
+    const QString command = QStringLiteral("neue Kategorie");
+    if (!saveFirst(command)) return;
     {
         KategorieHinzufuegen dialog(this);
         dialog.TextField1->setFocus();
@@ -241,7 +260,7 @@ void Window1::Button1_Pressed() {
         seams::message(QStringLiteral("Diese Kategorie existiert bereits"));
         return;
     }
-    releaseEditor();
+    if (!releaseEditor(command)) return;
     privat::MkDir(Karteikasten::KategoriePfad(name));
     Karteikasten::aktuelleKategorie.clear();
     Karteikasten::aktuell.clear();
@@ -259,10 +278,13 @@ bool Window1::ListBox1_CellPressed(int row, int column, int x, int y) {
     Q_UNUSED(column)
     Q_UNUSED(x)
     Q_UNUSED(y)
-    if (!saveShownNote()) return false; // the editor keeps the note it could not save
+    const QString eintrag = ListBox1->cellText(row, 0);
+    // Stopped, the press is taken here, so the row of the note the editor keeps stays selected.
+    if (!saveFirst(QStringLiteral("oeffnen:") + PopupMenu1->selectedText() + u'/' + eintrag)) return true;
     Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
-    Karteikasten::aktuell = ListBox1->cellText(row, 0);
+    Karteikasten::aktuell = eintrag;
     Karteikasten::NotizZeigen();
+    if (!Karteikasten::gezeigt.gelesen) seams::message(Karteikasten::Lesemeldung());
     TextArea1->setFocus();
     return false;
 }
@@ -284,8 +306,10 @@ bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
     const QString pfad = Karteikasten::EintragPfad(kategorie, eintrag);
     const bool gezeigt = Karteikasten::gezeigt.aktiv && Karteikasten::gezeigt.kategorie == kategorie &&
                          Karteikasten::gezeigt.eintrag == eintrag;
+    const QString befehl = item + u':' + kategorie + u'/' + eintrag;
 
     if (item == kUmbenennen) {
+        if (!saveFirst(befehl)) return false;
         {
             EintragUmbenennen dialog(this);
             dialog.exec();
@@ -293,7 +317,6 @@ bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
         const QString neu = Globale_Werte::eingabe;
         if (neu.isEmpty()) return false;
         ListBox1->setFocus();
-        saveShownNote();
         if (!privat::DateiUmbenennen(pfad, neu + QStringLiteral(".kkt"))) {
             seams::message(QStringLiteral("Der Eintrag \"") + eintrag +
                            QStringLiteral("\" konnte nicht umbenannt werden."));
@@ -302,16 +325,19 @@ bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
         ListBox1->setCellText(row, 0, neu);
         if (gezeigt) Karteikasten::gezeigt.eintrag = neu; // the editor's note now lives under the new name
     } else if (item == kLoeschen) {
-        ListBox1->setFocus();
-        releaseEditor();
+        // The shown note itself is not saved: the user is deleting it, its edit too. Any other is.
+        if (!gezeigt && !releaseEditor(befehl)) return false;
         if (!privat::DateiLoeschen(pfad) && privat::vdTest(pfad) != QLatin1String("n")) {
             seams::message(QStringLiteral("Der Eintrag \"") + eintrag +
                            QString::fromUtf8("\" konnte nicht gelöscht werden."));
             return false;
         }
+        if (gezeigt) emptyEditor(); // before the focus moves: no save may bring the file back
+        ListBox1->setFocus();
         ListBox1->removeRow(row);
         ListBox1->setSelectedRow(-1);
     } else if (item == kVerschieben) {
+        if (!saveFirst(befehl)) return false;
         {
             EintragVerschieben dialog(this);
             dialog.Label1->setText(eintrag);
@@ -326,7 +352,9 @@ bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
                            QStringLiteral("\" bereits."));
             return false;
         }
-        if (releaseEditor()) Karteikasten::aktuell.clear();
+        // Let go before the file moves: the editor never writes to the old path again.
+        if (!releaseEditor(befehl)) return false;
+        Karteikasten::aktuell.clear();
         // A source or target folder that has gone is reported by the move itself.
         if (!privat::DateiVerschieben(pfad, zielPfad) && privat::vdTest(pfad) != QLatin1String("n"))
             return false;
@@ -341,6 +369,8 @@ void Window1::Button2_Pressed() {
         seams::message(QString::fromUtf8("Bitte vorher eine Kategorie auswählen"));
         return;
     }
+    const QString command = QStringLiteral("neuer Eintrag");
+    if (!saveFirst(command)) return;
     {
         EintragHinzufuegen dialog(this);
         dialog.exec();
@@ -355,7 +385,7 @@ void Window1::Button2_Pressed() {
         seams::message(existiert);
         return;
     }
-    if (!releaseEditor()) return;
+    if (!releaseEditor(command)) return;
     switch (Karteikasten::LeereDateiAnlegen(pfad)) {
     case Karteikasten::Anlage::Existiert:
         seams::message(existiert);
@@ -385,7 +415,9 @@ void Window1::Button2_Pressed() {
 
 void Window1::TextArea1_FocusLost() {
     Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
-    saveShownNote();
+    // A failure is told by the command that needs the save, which stops: the focus loss of that
+    // command's click must not tell it a second time. The box of that message takes the focus too.
+    if (!Karteikasten::meldetGerade) (void)Karteikasten::Sichern(Karteikasten::Editortext());
     Karteikasten::aktuell = Karteikasten::gezeigt.aktiv ? Karteikasten::gezeigt.eintrag : QString();
 }
 
@@ -398,6 +430,7 @@ bool Window1::TextField2_KeyDown(const QString& key) {
 }
 
 void Window1::Button3_Pressed() {
+    if (!saveFirst(QStringLiteral("suche"))) return;
     Karteikasten::Pos.clear();
     const QString notiz = Karteikasten::Editortext();
     const QString begriff = TextField2->text();
@@ -439,6 +472,7 @@ bool Window1::TextArea1_ContextualMenuItemSelected(const QString& item) {
 }
 
 void Window1::Button4_Pressed() {
+    if (!saveFirst(QStringLiteral("drucken"))) return;
     const QString druckdatei = privat::Pfad() + QStringLiteral("/drucktemp.txt");
     if (!privat::String2Datei(druckdatei, Karteikasten::Editortext(), false)) {
         seams::message(QStringLiteral("Die Druckdatei konnte nicht geschrieben werden:\n") + druckdatei);

@@ -8,6 +8,17 @@
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
+namespace {
+// Both search fields search the names; an emptied field brings back the whole list, read anew.
+void sucheNachFeld(platform::ListBox* liste, const QString& text) {
+    liste->removeAllRows();
+    if (text.isEmpty())
+        Paketmanager::ZeigePakete();
+    else
+        Paketmanager::PaketnamensucheAnzeigen(text);
+}
+} // namespace
+
 void Window1::attachPackagesHandlers() {
     ListBox3->onOpening = [this] { ListBox3_Opening(); };
     connect(TextField15, &platform::TextField::mouseEnter, this, &Window1::TextField15_MouseEnter);
@@ -24,17 +35,6 @@ void Window1::attachPackagesHandlers() {
     connect(Button17, &platform::PushButton::mouseExit, this, &Window1::Button17_MouseExit);
     connect(Button17, &QPushButton::clicked, this, &Window1::Button17_Pressed);
 }
-
-namespace {
-// Both search fields search the names; an emptied field brings back the whole list, read anew.
-void sucheNachFeld(platform::ListBox* liste, const QString& text) {
-    liste->removeAllRows();
-    if (text.isEmpty())
-        Paketmanager::ZeigePakete();
-    else
-        Paketmanager::PaketnamensucheAnzeigen(text);
-}
-} // namespace
 
 void Window1::ListBox3_Opening() {
     Paketmanager::ZeigePakete();

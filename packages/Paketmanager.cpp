@@ -1,6 +1,7 @@
 #include "packages/Paketmanager.h"
 
 #include <QLoggingCategory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPakete, "ordavix.packages")
 
@@ -12,6 +13,8 @@ QStringList pdesc;
 QList<qint64> suchergebnisse;
 
 namespace {
+// The listing started ahead by Auflistung_starten, until Pakete_einlesen takes its output.
+std::unique_ptr<seams::Job> laufendeAuflistung;
 
 // Skips blanks from pos on; returns the first non-blank position (or size).
 qsizetype skipBlanks(QStringView s, qsizetype pos) {
@@ -83,8 +86,13 @@ seams::Command listingCommand() {
     return c;
 }
 
+void Auflistung_starten() {
+    laufendeAuflistung = seams::shell().start(listingCommand());
+}
+
 void Pakete_einlesen() {
-    const seams::Result r = seams::shell().run(listingCommand());
+    const seams::Result r = laufendeAuflistung ? std::exchange(laufendeAuflistung, nullptr)->result()
+                                               : seams::shell().run(listingCommand());
     if (!r.started) qCWarning(lcPakete) << "dpkg could not be started";
     Listing l = parseListing(r.output);
     pliste = std::move(l.pliste);
@@ -97,6 +105,7 @@ void reset() {
     pname.clear();
     pdesc.clear();
     suchergebnisse.clear();
+    laufendeAuflistung.reset();
 }
 
 } // namespace Paketmanager

@@ -34,7 +34,12 @@ struct Listing {
 // The listing command: only standard output, COLUMNS removed so dpkg never cuts names.
 [[nodiscard]] seams::Command listingCommand();
 
-// Runs the listing command through the shell seam and replaces pliste, pname and pdesc.
+// Starts the listing command without waiting for it, so that it runs while the window is being
+// built; the next Pakete_einlesen takes its output instead of running the command again.
+void Auflistung_starten();
+
+// Runs the listing command through the shell seam (or takes the started one's output) and replaces
+// pliste, pname and pdesc.
 void Pakete_einlesen();
 
 // Pakete_einlesen, then ListBox3 shows every package.

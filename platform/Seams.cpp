@@ -25,6 +25,24 @@ void prepare(QProcess& p, const Command& c) {
     }
 }
 
+// Waits for a started process to end (up to timeoutMs, -1: no limit; then it is killed) and takes
+// its output. Output the process wrote before we asked is kept by QProcess, however long ago it ended.
+Result finish(QProcess& p, int timeoutMs) {
+    Result r;
+    if (p.state() == QProcess::Starting) p.waitForStarted();
+    if (p.error() == QProcess::FailedToStart) {
+        r.started = false;
+        return r;
+    }
+    if (!p.waitForFinished(timeoutMs)) {
+        r.timedOut = p.state() != QProcess::NotRunning;
+        p.kill();
+        p.waitForFinished(1000);
+    }
+    r.output = QString::fromLocal8Bit(p.readAllStandardOutput());
+    return r;
+}
+
 class ProcessJob : public Job {
 public:
     explicit ProcessJob(const Command& c) {
@@ -41,6 +59,7 @@ public:
         m_process.waitForFinished(0); // lets QProcess notice the end without an event loop
         return m_process.state() != QProcess::NotRunning;
     }
+    Result result() override { return finish(m_process, -1); }
 
 private:
     QProcess m_process;
@@ -49,21 +68,10 @@ private:
 class ProcessRunner : public ShellRunner {
 public:
     Result run(const Command& c) override {
-        Result r;
         QProcess p;
         prepare(p, c);
         p.start();
-        if (!p.waitForStarted()) {
-            r.started = false;
-            return r;
-        }
-        if (!p.waitForFinished(c.timeoutMs)) {
-            r.timedOut = p.state() != QProcess::NotRunning;
-            p.kill();
-            p.waitForFinished(1000);
-        }
-        r.output = QString::fromLocal8Bit(p.readAllStandardOutput());
-        return r;
+        return finish(p, c.timeoutMs);
     }
     std::unique_ptr<Job> start(const Command& c) override { return std::make_unique<ProcessJob>(c); }
 };

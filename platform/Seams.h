@@ -45,6 +45,8 @@ class Job {
 public:
     virtual ~Job() = default;
     [[nodiscard]] virtual bool isRunning() = 0;
+    // Waits for the end and answers as run() would have (no time-out).
+    [[nodiscard]] virtual Result result() = 0;
 };
 
 class ShellRunner {

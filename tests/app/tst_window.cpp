@@ -235,7 +235,7 @@ private slots:
         QVERIFY(fx->messages.texts.isEmpty());
     }
 
-    // A note that cannot be saved any more (its category folder is gone) keeps the program running.
+    // An edit that cannot be saved any more (its category folder is gone) keeps the program running.
     void unsavableNoteStopsQuitShutdownAndReboot_data() {
         QTest::addColumn<QString>("item");
         QTest::newRow("Beenden") << "DateiBeenden";
@@ -252,6 +252,7 @@ private slots:
         QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
                           w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
         QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("alpha"));
+        QTest::keyClicks(w->TextArea1, QStringLiteral("neu "));
         QVERIFY(QDir(fx->base.file(QStringLiteral("Karteikasten/Privat"))).removeRecursively());
         fx->shell.calls.clear();
         QSignalSpy quitting(App::instance(), &App::quitting);
@@ -261,7 +262,7 @@ private slots:
             fx->messages.texts.at(0).startsWith(QStringLiteral("Die Notiz konnte nicht gespeichert werden")));
         QCOMPARE(quitting.count(), 0);
         QVERIFY(fx->shell.calls.isEmpty());
-        QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("alpha"));
+        QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("neu alpha"));
     }
 
     // Base folder before the start ("dir/" = a folder, anything else a file), what must exist and

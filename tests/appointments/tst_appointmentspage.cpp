@@ -97,7 +97,7 @@ private slots:
         QVERIFY(w->TextField3->text().isEmpty());
         QVERIFY(w->TextField4->isEmptyInput());
         QVERIFY(w->Timer1->isActive());
-        QCOMPARE(w->Timer1->interval(), 100);
+        QVERIFY(w->Timer1->remainingTime() > 3600 * 1000); // nothing to watch yet: it sleeps
         QVERIFY(!w->Timer2->isActive());
         QCOMPARE(w->ListBox2->columnType(0), ListBox::ColumnType::CheckBox);
         QCOMPARE(w->ListBox2->rowCount(), 0);
@@ -518,6 +518,61 @@ private slots:
         QCOMPARE(offeneErinnerungen(), fires ? 1 : 0);
         QCOMPARE(w->ProgressWheel1->isHidden(), fires);
         QVERIFY(w->Timer1->isActive());
+    }
+
+    // An idle program sleeps: Timer1 runs, but looks at the time only when a reminder can fire.
+    void idleReminderSleeps() {
+        Window1* w = oeffnen();
+        QSignalSpy ticks(w->Timer1, &QTimer::timeout);
+        QTest::qWait(350);
+        QCOMPARE(ticks.count(), 0);
+        QTest::keyClicks(w->TextField4, "143");
+        QVERIFY(w->Timer1->remainingTime() > 3600 * 1000);
+        QTest::keyClicks(w->TextField4, "1"); // 14:31, 15 s after now: the next look is at its minute
+        QVERIFY(w->Timer1->isActive());
+        QVERIFY(w->Timer1->remainingTime() > 14000);
+        QVERIFY(w->Timer1->remainingTime() <= 15000);
+        QCOMPARE(ticks.count(), 0);
+    }
+
+    void typedTimeFiresInItsMinute_data() {
+        QTest::addColumn<bool>("start");
+        QTest::newRow("with Start") << true;
+        QTest::newRow("without Start") << false;
+    }
+    void typedTimeFiresInItsMinute() {
+        QFETCH(bool, start);
+        FixedClock clock(QDateTime(kJetzt.date(), QTime(14, 30, 59, 700)));
+        Window1* w = oeffnen();
+        QTest::keyClicks(w->TextField4, "1431");
+        if (start) w->Button8->click();
+        QVERIFY(w->Timer1->remainingTime() <= 300);
+        QTest::qWait(450); // a look comes, finds 14:30 still, and sleeps again up to the minute
+        QCOMPARE(offeneErinnerungen(), 0);
+        clock.set(QDateTime(kJetzt.date(), QTime(14, 31, 0, 5)));
+        QTRY_VERIFY_WITH_TIMEOUT(ZeitpunktFenster::offen(), 1000);
+        QCOMPARE(w->ProgressWheel1->isHidden(), true);
+        QVERIFY(w->Timer1->isActive());
+    }
+
+    void pastTimeTypedAfterStartFiresAtOnce() {
+        Window1* w = oeffnen();
+        w->Button8->click();
+        QTest::keyClicks(w->TextField4, "0900");
+        QVERIFY(w->Timer1->remainingTime() <= 100);
+        QTRY_VERIFY_WITH_TIMEOUT(ZeitpunktFenster::offen(), 1000);
+        QVERIFY(w->ProgressWheel1->isHidden());
+    }
+
+    void stoppedReminderStaysOffWhileTyping() {
+        Window1* w = oeffnen();
+        w->Button9->click();
+        QTest::keyClicks(w->TextField4, "0900");
+        QVERIFY(!w->Timer1->isActive());
+        QTest::qWait(250);
+        QCOMPARE(offeneErinnerungen(), 0);
+        w->Button8->click(); // "Start" arms it again, and the past time fires at once
+        QTRY_VERIFY_WITH_TIMEOUT(ZeitpunktFenster::offen(), 1000);
     }
 
     void ticksNeverStackWindows() {

@@ -282,6 +282,29 @@ private slots:
         QCOMPARE(ErinnerungFaellig(target, QTime(14, 30, 45)), due);
     }
 
+    // The reminder's next look: soon while due (the close box brings the window back), at the next
+    // minute boundary while a complete time waits, never on its own while nothing can fire.
+    void reminderNextLook_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<qint64>("ms");
+        const qint64 nie = ErinnerungNieFaellig;
+        QTest::newRow("due this minute") << "14:30" << QTime(14, 30, 45) << qint64(100);
+        QTest::newRow("due since yesterday") << "09:00" << QTime(14, 30, 45) << qint64(100);
+        QTest::newRow("next minute") << "14:31" << QTime(14, 30, 45) << qint64(15000);
+        QTest::newRow("just before its minute") << "14:31" << QTime(14, 30, 59, 990) << qint64(10);
+        QTest::newRow("hours ahead") << "18:00" << QTime(14, 30, 0) << qint64(60000);
+        QTest::newRow("a minute that never comes") << "99:99" << QTime(23, 59, 30) << qint64(30000);
+        QTest::newRow("incomplete") << "14:3" << QTime(14, 30, 45) << nie;
+        QTest::newRow("empty mask") << ":" << QTime(14, 30, 45) << nie;
+    }
+    void reminderNextLook() {
+        QFETCH(QString, target);
+        QFETCH(QTime, now);
+        QFETCH(qint64, ms);
+        QCOMPARE(ErinnerungPruefenIn(target, now), ms);
+    }
+
     void minutesPerSegment() {
         const QList<qint64> expected{3, 5, 10, 15, 20, 30};
         for (int i = 0; i < 6; ++i)

@@ -201,12 +201,61 @@ private slots:
         QCOMPARE(base.read("Karteikasten/A/zwei.kkt"), QByteArray("zwei"));
     }
 
-    void sichernOfAGoneFileWritesItAgain() {
+    void sichernWritesOnlyAChangedNote() {
         TempBase base;
         base.mkdir("Karteikasten/A");
         QCOMPARE(Karteikasten::Laden("A", "weg"), QString());
         QVERIFY(Karteikasten::Sichern("").ok);
-        QVERIFY(QFile::exists(base.file("Karteikasten/A/weg.kkt")));
+        QVERIFY(!QFile::exists(base.file("Karteikasten/A/weg.kkt")));
+        QVERIFY(Karteikasten::Sichern("wieder da").ok);
+        QCOMPARE(base.read("Karteikasten/A/weg.kkt"), QByteArray("wieder da"));
+
+        // Looking at a note never fails, even where nothing could be written.
+        base.write("Karteikasten/B/da.kkt", "da");
+        QCOMPARE(Karteikasten::Laden("B", "da"), QString("da"));
+        QDir(base.file("Karteikasten/B")).removeRecursively();
+        QVERIFY(Karteikasten::Sichern("da").ok);
+        QVERIFY(!QFile::exists(base.file("Karteikasten/B")));
+    }
+
+    // Steps "command:text" against a note whose folder has gone; H = stopped, A = edit given up.
+    void vorBefehlSichernStopsOnceThenGivesUp_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("same command twice") << QStringList{"x:neu", "x:neu"} << "HA";
+        QTest::newRow("another command tells again") << QStringList{"x:neu", "y:neu", "y:neu"} << "HHA";
+        QTest::newRow("typing in between") << QStringList{"x:neu", "x:neu!", "x:neu!"} << "HHA";
+        QTest::newRow("given up once, not for good") << QStringList{"x:neu", "x:neu", "x:neu"} << "HAH";
+        QTest::newRow("unchanged never stops") << QStringList{"x:alt", "x:neu", "y:alt"} << "WHW";
+    }
+    void vorBefehlSichernStopsOnceThenGivesUp() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, answers);
+        TempBase base;
+        base.write("Karteikasten/A/n.kkt", "alt");
+        QCOMPARE(Karteikasten::Laden("A", "n"), QString("alt"));
+        QDir(base.file("Karteikasten/A")).removeRecursively();
+        QString seen;
+        for (const QString& step : steps) {
+            const Karteikasten::VorabSicherung v =
+                Karteikasten::VorBefehlSichern(step.section(u':', 0, 0), step.section(u':', 1));
+            switch (v.was) {
+            case Karteikasten::Vorab::Weiter:
+                seen += u'W';
+                break;
+            case Karteikasten::Vorab::Halt:
+                seen += u'H';
+                QVERIFY(v.meldung.startsWith("Die Notiz konnte nicht gespeichert werden:\n" +
+                                             base.file("Karteikasten/A/n.kkt") + "\n"));
+                QCOMPARE(v.meldung.count(u'\n'), 2); // the path, then one line on what repeating does
+                break;
+            case Karteikasten::Vorab::Aufgeben:
+                seen += u'A';
+                break;
+            }
+        }
+        QCOMPARE(seen, answers);
+        QVERIFY(!QFile::exists(base.file("Karteikasten/A")));
     }
 
     void sichernReportsAFailedWrite() {

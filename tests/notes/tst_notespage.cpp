@@ -9,6 +9,7 @@
 #include "notes/KategorieHinzufuegen.h"
 #include "notes/KategorieUmbenennen.h"
 #include "notes/TrefferMarkierung.h"
+#include "tests/notes/NotesPageDriver.h"
 #include "tests/support/WindowFixture.h"
 #include "util/Globale_Werte.h"
 
@@ -62,93 +63,122 @@ public:
 
 } // namespace
 
-class TestNotesPage : public QObject {
+class TestNotesPage : public QObject, private NotesPageDriver {
     Q_OBJECT
 public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<WindowFixture> fx;
     FolderShell* shell = nullptr;
-    QStringList menuItems;
-    Window1* w = nullptr;
 
-    Window1* open() {
-        w = fx->open();
-        w->switchPage(Window1::NotesPage);
-        return w;
+    // The commands that save the shown note first.
+    enum Command {
+        OpenEntry,
+        ChooseCategory,
+        NewEntry,
+        NewCategory,
+        RenameEntry,
+        DeleteEntry,
+        MoveEntry,
+        RenameCategory,
+        Search,
+        Print,
+        Quit,
+        Shutdown,
+        Reboot,
+        CloseBox
+    };
+    // Runs a command; ahead: it is expected to go ahead, so its dialog gets answered.
+    void run(Command command, bool ahead) {
+        switch (command) {
+        case OpenEntry:
+            clickEntry("Beta");
+            break;
+        case ChooseCategory:
+            choose("Arbeit");
+            break;
+        case NewEntry:
+        case NewCategory:
+            if (ahead) answerName("Neu");
+            QTest::mouseClick(command == NewEntry ? w->Button2 : w->Button1, Qt::LeftButton);
+            break;
+        case RenameEntry:
+            if (ahead) answerName("Bx");
+            entryMenu("Beta", "Umbenennen");
+            break;
+        case DeleteEntry:
+            entryMenu("Beta", QString::fromUtf8("Löschen"));
+            break;
+        case MoveEntry:
+            if (ahead)
+                answer<EintragVerschieben>([](EintragVerschieben* d) {
+                    d->PopupMenu1->setSelectedRow(0);
+                    d->Button1->click();
+                });
+            entryMenu("Beta", "In Kategorie verschieben");
+            break;
+        case RenameCategory:
+            if (ahead) answerName("Privat2");
+            contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen");
+            break;
+        case Search:
+            w->TextField2->setText("alpha");
+            QTest::mouseClick(w->Button3, Qt::LeftButton);
+            break;
+        case Print:
+            QTest::mouseClick(w->Button4, Qt::LeftButton);
+            break;
+        case Quit:
+            w->DateiBeenden_Action();
+            break;
+        case Shutdown:
+            w->DateiRunterfahren_Action();
+            break;
+        case Reboot:
+            w->DateiNeustarten_Action();
+            break;
+        case CloseBox:
+            w->close();
+            break;
+        }
     }
-    int categoryRow(const QString& name) const { return w->PopupMenu1->findText(name); }
-    void choose(const QString& category) { w->PopupMenu1->setSelectedRow(categoryRow(category)); }
-    int entryRow(const QString& name) const {
-        for (int i = 0; i < w->ListBox1->rowCount(); ++i)
-            if (w->ListBox1->cellText(i, 0) == name) return i;
-        return -1;
+    bool wentAhead(Command command, const QSignalSpy& quitting) const {
+        const auto called = [this](const QStringList& call) { return shell->calls.contains(call); };
+        switch (command) {
+        case OpenEntry:
+            return w->TextArea1->toPlainText() == QLatin1String("beta");
+        case ChooseCategory:
+            return entries() == QStringList{"Plan"};
+        case NewEntry:
+            return QFile::exists(fx->base.file("Karteikasten/Privat/Neu.kkt"));
+        case NewCategory:
+            return QFileInfo(fx->base.file("Karteikasten/Neu")).isDir();
+        case RenameEntry:
+            return QFile::exists(fx->base.file("Karteikasten/Privat/Bx.kkt"));
+        case DeleteEntry:
+            return !QFile::exists(fx->base.file("Karteikasten/Privat/Beta.kkt"));
+        case MoveEntry:
+            return QFile::exists(fx->base.file("Karteikasten/Arbeit/Beta.kkt"));
+        case RenameCategory:
+            return called(
+                {"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")});
+        case Search:
+            return !Karteikasten::Pos.isEmpty();
+        case Print:
+            return called({"lpr", fx->base.file("drucktemp.txt")});
+        case Quit:
+            return quitting.size() == 1;
+        case Shutdown:
+            return called({"shutdown", "-h", "0"});
+        case Reboot:
+            return called({"shutdown", "-r", "0"});
+        case CloseBox:
+            return !w->isVisible();
+        }
+        return false;
     }
-    QPoint rowCentre(int row) const {
-        return w->ListBox1->visualItemRect(w->ListBox1->item(row, 0)).center();
-    }
-    void clickEntry(const QString& name, Qt::KeyboardModifiers mods = {}) {
-        const int row = entryRow(name);
-        QVERIFY2(row >= 0, qPrintable(name));
-        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, mods, rowCentre(row));
-    }
-    // Right-click on a row and choose an item of its context menu (items recorded in menuItems).
-    void contextMenu(QWidget* target, const QPoint& pos, const QString& item) {
-        menuItems.clear();
-        platform::setContextMenuChooser([this, item](const QStringList& items) {
-            menuItems = items;
-            return items.contains(item) ? item : QString();
-        });
-        QTest::mouseClick(target, Qt::RightButton, {}, pos);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
-        QApplication::sendEvent(target, &e);
-        platform::setContextMenuChooser(nullptr);
-    }
-    void entryMenu(const QString& entry, const QString& item) {
-        const int row = entryRow(entry);
-        QVERIFY2(row >= 0, qPrintable(entry));
-        contextMenu(w->ListBox1->viewport(), rowCentre(row), item);
-    }
-    // Fills in the next modal dialog when it shows.
-    template <class Dialog> void answer(std::function<void(Dialog*)> fill) {
-        QTimer::singleShot(0, this, [fill] {
-            auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            fill(d);
-        });
-    }
-    void answerName(const QString& name) {
-        QTimer::singleShot(0, this, [name] {
-            auto* d = qobject_cast<NamensDialog*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            d->TextField1->setText(name);
-            d->Button1->click();
-            if (d->isVisible()) { // refused: close it so the test fails instead of hanging
-                d->reject();
-                QFAIL("name refused");
-            }
-        });
-    }
-    // Offscreen, a closed modal dialog does not hand the activation back to the main window.
-    void reactivate() {
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
-    void type(const QString& text) {
-        if (!w->isActiveWindow()) reactivate();
-        QVERIFY(w->TextArea1->hasFocus());
-        w->TextArea1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(w->TextArea1, text);
-    }
-    QByteArray note(const QString& category, const QString& entry) const {
-        return fx->base.read("Karteikasten/" + category + "/" + entry + ".kkt");
-    }
-    QStringList entries() const {
-        QStringList rows;
-        for (int i = 0; i < w->ListBox1->rowCount(); ++i)
-            rows << w->ListBox1->cellText(i, 0);
-        return rows;
+    qsizetype failedSaves() const {
+        return fx->messages.texts.filter("Die Notiz konnte nicht gespeichert werden").size();
     }
 
 private slots:
@@ -345,11 +375,16 @@ private slots:
         QVERIFY(fx->messages.texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig")); // not replaced by Beta
         QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat")));   // nothing written anywhere
-        // A later try tells again.
-        QTest::qWait(1);
+        QCOMPARE(w->ListBox1->selectedText(), QString("Alpha"));         // the row of the note it keeps
+        // Another command tells again; the same one again opens Gamma without the edit.
         clickEntry("Gamma");
         QCOMPARE(fx->messages.texts.size(), 2);
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig"));
+        clickEntry("Gamma");
+        QCOMPARE(fx->messages.texts.size(), 2);
+        QCOMPARE(Karteikasten::GezeigterPfad(), fx->base.file("Karteikasten/Privat/Gamma.kkt"));
+        QCOMPARE(w->TextArea1->toPlainText(), QString()); // gone with its folder
+        QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat")));
     }
 
     // ---- entries: rename, delete, move, new
@@ -864,7 +899,59 @@ private slots:
         QVERIFY(!QFile::exists(fx->base.file("drucktemp.txt")));
     }
 
-    // ---- quit, shutdown, reboot
+    // ---- commands that save first, quit, shutdown, reboot
+    // Once App::quit has run, every later dialog of the run returns at once: these stay last, and the
+    // rows that quit come after the rows with dialogs.
+
+    // Alpha can't be saved any more: a folder took its file's place, which stops even root. Every
+    // command that saves first stops once, told, with the edit in the editor; the same command again
+    // goes ahead without the edit, telling nothing more and writing nothing.
+    void everyCommandThatSavesFirstStopsOnceThenGivesTheEditUp_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("open another entry") << int(OpenEntry);
+        QTest::newRow("choose another category") << int(ChooseCategory);
+        QTest::newRow("Neuer Eintrag") << int(NewEntry);
+        QTest::newRow("Neue Kategorie") << int(NewCategory);
+        QTest::newRow("rename an entry") << int(RenameEntry);
+        QTest::newRow("delete an entry") << int(DeleteEntry);
+        QTest::newRow("move an entry") << int(MoveEntry);
+        QTest::newRow("rename the category") << int(RenameCategory);
+        QTest::newRow("Suche") << int(Search);
+        QTest::newRow("Drucken") << int(Print);
+        QTest::newRow("Beenden") << int(Quit);
+        QTest::newRow("Herunterfahren") << int(Shutdown);
+        QTest::newRow("Neu starten") << int(Reboot);
+        QTest::newRow("close box") << int(CloseBox);
+    }
+    void everyCommandThatSavesFirstStopsOnceThenGivesTheEditUp() {
+        QFETCH(int, which);
+        const auto command = Command(which);
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" ungesichert");
+        const QString alpha = fx->base.file("Karteikasten/Privat/Alpha.kkt");
+        QVERIFY(QFile::remove(alpha));
+        fx->base.mkdir("Karteikasten/Privat/Alpha.kkt");
+        QSignalSpy quitting(App::instance(), &App::quitting);
+
+        run(command, false);
+        QCOMPARE(failedSaves(), 1);
+        QCOMPARE(fx->messages.texts.last(),
+                 "Die Notiz konnte nicht gespeichert werden:\n" + alpha +
+                     QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung."));
+        QVERIFY(!wentAhead(command, quitting));
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha ungesichert"));
+        QCOMPARE(w->PopupMenu1->selectedText(), QString("Privat"));
+        const bool rightClicked = command == RenameEntry || command == DeleteEntry || command == MoveEntry;
+        QCOMPARE(w->ListBox1->selectedText(), QString(rightClicked ? "Beta" : "Alpha"));
+
+        run(command, true);
+        QVERIFY(wentAhead(command, quitting));
+        QCOMPARE(failedSaves(), 1);
+        QVERIFY(!w->TextArea1->toPlainText().contains("ungesichert"));
+        QVERIFY(QFileInfo(alpha).isDir()); // nothing was written there
+    }
 
     void noteIsSavedBeforeQuitShutdownAndReboot_data() {
         QTest::addColumn<int>("action");
@@ -889,33 +976,6 @@ private slots:
         else
             w->close();
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha zuletzt"));
-    }
-
-    void aNoteThatCannotBeSavedKeepsTheProgramRunning_data() {
-        QTest::addColumn<int>("action");
-        QTest::newRow("shutdown") << 0;
-        QTest::newRow("reboot") << 1;
-        QTest::newRow("quit") << 2;
-    }
-    void aNoteThatCannotBeSavedKeepsTheProgramRunning() {
-        QFETCH(int, action);
-        open();
-        choose("Privat");
-        clickEntry("Alpha");
-        type(" einzig hier");
-        QDir(fx->base.file("Karteikasten/Privat")).removeRecursively();
-        QSignalSpy quitting(App::instance(), &App::quitting);
-        if (action == 0)
-            w->DateiRunterfahren_Action();
-        else if (action == 1)
-            w->DateiNeustarten_Action();
-        else
-            w->DateiBeenden_Action();
-        QCOMPARE(fx->messages.texts.size(), 1);
-        QVERIFY(fx->messages.texts.first().startsWith("Die Notiz konnte nicht gespeichert werden"));
-        QVERIFY(!shell->anyCallContains("shutdown"));
-        QCOMPARE(quitting.size(), 0);
-        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha einzig hier"));
     }
 };
 

@@ -48,6 +48,17 @@ QStringList column(const platform::ListBox* list, int c) {
     return texts;
 }
 
+// Notes, for each command started without waiting, whether the window had any control yet.
+class StartWatchingShell : public FakeShell {
+public:
+    QList<bool> startedBeforeControls;
+    std::unique_ptr<seams::Job> start(const seams::Command& c) override {
+        const Window1* w = Window1::existing();
+        startedBeforeControls.append(w && !w->PagePanel2 && !w->ListBox3);
+        return FakeShell::start(c);
+    }
+};
+
 } // namespace
 
 class TestPackagesPage : public QObject {
@@ -93,6 +104,26 @@ private slots:
         QCOMPARE(w->ListBox3->selectedRow(), -1);
         QVERIFY(!(w->ListBox3->item(0, 0)->flags() & Qt::ItemIsEditable));
         QVERIFY(fx->messages.texts.isEmpty());
+    }
+
+    // dpkg runs while the controls are being built; the list's opening takes what it printed.
+    void listingRunsWhileWindowIsBuilt() {
+        fx.reset();
+        auto shell = std::make_unique<StartWatchingShell>();
+        StartWatchingShell& watcher = *shell;
+        fx = std::make_unique<WindowFixture>(std::move(shell));
+        fx->shell.outputs[QStringLiteral("dpkg")] = listing;
+        Window1* w = Window1::instance();
+        QCOMPARE(dpkgRuns(), 1);
+        QCOMPARE(watcher.startedBeforeControls, QList<bool>{true});
+        QCOMPARE(fx->shell.commands.constFirst().arguments, QStringList{QStringLiteral("--list")});
+        QCOMPARE(column(w->ListBox3, 0), allNames);
+        QCOMPARE(w->ListBox3->cellText(3, 1), QStringLiteral("  GNU C Library: Shared libraries"));
+        // The started listing serves the opening only: a refresh asks dpkg again.
+        w->Button17->click();
+        QCOMPARE(dpkgRuns(), 2);
+        QCOMPARE(watcher.startedBeforeControls.size(), 1);
+        QCOMPARE(w->ListBox3->rowCount(), allNames.size());
     }
 
     void controlsStandWhereLaidOut_data() {

@@ -9,11 +9,13 @@ namespace testsupport {
 namespace {
 class FakeJob : public seams::Job {
 public:
-    explicit FakeJob(const bool& running) : m_running(running) {}
+    FakeJob(const bool& running, seams::Result result) : m_running(running), m_result(std::move(result)) {}
     bool isRunning() override { return m_running; }
+    seams::Result result() override { return m_result; }
 
 private:
     const bool& m_running;
+    const seams::Result m_result; // what the command answered when it was started
 };
 } // namespace
 
@@ -24,7 +26,7 @@ FakeShell::~FakeShell() {
     seams::setShellRunner(nullptr);
 }
 
-seams::Result FakeShell::run(const seams::Command& command) {
+seams::Result FakeShell::answer(const seams::Command& command) {
     calls.append(QStringList{command.program} + command.arguments);
     commands.append(command);
     seams::Result r;
@@ -33,10 +35,12 @@ seams::Result FakeShell::run(const seams::Command& command) {
     return r;
 }
 
+seams::Result FakeShell::run(const seams::Command& command) {
+    return answer(command);
+}
+
 std::unique_ptr<seams::Job> FakeShell::start(const seams::Command& command) {
-    calls.append(QStringList{command.program} + command.arguments);
-    commands.append(command);
-    return std::make_unique<FakeJob>(jobsRunning);
+    return std::make_unique<FakeJob>(jobsRunning, answer(command));
 }
 
 bool FakeShell::anyCallContains(const QString& text) const {

@@ -20,7 +20,7 @@ public:
     QList<QStringList> calls;        // program first, then its arguments
     QList<seams::Command> commands;  // the full requests, options included
     QHash<QString, QString> outputs; // program -> output answered
-    bool jobsRunning = false;        // what isRunning() answers for started jobs
+    bool jobsRunning = false;        // what isRunning() answers for started jobs (result() answers at once)
     QStringList timingOut;           // programs whose run() answers as if killed after its timeout
 
     seams::Result run(const seams::Command& command) override;
@@ -28,6 +28,9 @@ public:
 
     // true when any recorded call's program or argument contains text
     [[nodiscard]] bool anyCallContains(const QString& text) const;
+
+private:
+    seams::Result answer(const seams::Command& command); // records the call
 };
 
 // Records message texts instead of showing a modal box.

@@ -34,6 +34,37 @@ private slots:
         QVERIFY(job->isRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!job->isRunning(), 3000);
     }
+    // A job started ahead hands over everything the command printed, however much and however long
+    // ago, and only standard output when asked so.
+    void realJobHandsOverItsOutput_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("askWhenEnded");
+        QTest::addColumn<QString>("expected");
+        const QString big = QString(200000, u'x') + u'\n';
+        QTest::newRow("asked while running") << "sleep 0.1; echo out; echo err >&2" << false << "out\n";
+        QTest::newRow("asked after the end") << "echo out; echo err >&2" << true << "out\n";
+        QTest::newRow("more than a pipe holds") << "printf '%200000s\\n' '' | tr ' ' x" << false << big;
+    }
+    void realJobHandsOverItsOutput() {
+        QFETCH(QString, script);
+        QFETCH(bool, askWhenEnded);
+        QFETCH(QString, expected);
+        seams::Command c{QStringLiteral("sh"), {QStringLiteral("-c"), script}};
+        c.mergeErrorOutput = false;
+        auto job = seams::shell().start(c);
+        if (askWhenEnded) QTRY_VERIFY_WITH_TIMEOUT(!job->isRunning(), 3000);
+        const seams::Result r = job->result();
+        QVERIFY(r.started);
+        QCOMPARE(r.output.size(), expected.size());
+        QCOMPARE(r.output, expected);
+        QVERIFY(!job->isRunning());
+    }
+    void realJobTellsItNeverStarted() {
+        auto job = seams::shell().start({QStringLiteral("/nonexistent/ordavix-no-such-program"), {}});
+        const seams::Result r = job->result();
+        QVERIFY(!r.started);
+        QVERIFY(r.output.isEmpty());
+    }
     void stubsComeFirstOnPath() {
         QCOMPARE(QStandardPaths::findExecutable(QStringLiteral("shutdown")).section(u'/', -3),
                  QStringLiteral("support/stubs/shutdown"));

@@ -1,0 +1,198 @@
+// Notes whose files or folders the user may not read or write. Run as an ordinary user: root ignores
+// file permissions, so none of these faults would show.
+#include "app/Window1.h"
+#include "notes/EintragVerschieben.h"
+#include "notes/Karteikasten.h"
+#include "tests/notes/NotesPageDriver.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QFile>
+#include <QtTest>
+#include <unistd.h>
+
+using namespace testsupport;
+
+class TestNotesPermissions : public QObject, private NotesPageDriver {
+    Q_OBJECT
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private:
+    QString alpha() const { return fx->base.file("Karteikasten/Privat/Alpha.kkt"); }
+    void setMode(const QString& relative, QFile::Permissions mode) const {
+        QVERIFY(QFile::setPermissions(fx->base.file(relative), mode));
+    }
+    QByteArray readAsOwner(const QString& relative) const {
+        QFile::setPermissions(fx->base.file(relative), QFile::ReadOwner | QFile::WriteOwner);
+        return fx->base.read(relative);
+    }
+    static QFile::Permissions readOnly() { return QFile::ReadOwner; }
+    // The page could be left: the menu's commands still work.
+    void shutdownStillRuns() {
+        fx->shell.calls.clear();
+        w->DateiRunterfahren_Action();
+        QCOMPARE(fx->shell.calls, (QList<QStringList>{{"shutdown", "-h", "0"}}));
+    }
+    QString cannotSave() const {
+        return "Die Notiz konnte nicht gespeichert werden:\n" + alpha() +
+               QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung.");
+    }
+
+    // Alpha, read-only, gets an edit; the click on Beta stops with the message, the edit kept.
+    void editReadOnlyAlphaAndTryToLeave() {
+        setMode("Karteikasten/Privat/Alpha.kkt", readOnly());
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" neu");
+        clickEntry("Beta");
+        QCOMPARE(fx->messages.texts, QStringList{cannotSave()});
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha neu")); // still there to be copied out
+    }
+
+private slots:
+    void initTestCase() {
+        if (geteuid() == 0)
+            QSKIP("root ignores file permissions; ctest starts this test as an ordinary user");
+    }
+    void init() {
+        fx = std::make_unique<WindowFixture>();
+        fx->base.write("Karteikasten/Privat/Alpha.kkt", "alpha");
+        fx->base.write("Karteikasten/Privat/Beta.kkt", "beta");
+        fx->base.write("Karteikasten/Privat/Gamma.kkt", "gamma");
+        fx->base.write("Karteikasten/Arbeit/Plan.kkt", "plan");
+    }
+    void cleanup() {
+        // Writable again, so that the temporary folder can go.
+        for (const char* folder : {"Karteikasten/Privat", "Karteikasten/Arbeit"})
+            QFile::setPermissions(fx->base.file(QString::fromLatin1(folder)),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        platform::setContextMenuChooser(nullptr);
+        fx.reset();
+        w = nullptr;
+    }
+
+    void unchangedReadOnlyNoteOpenedAndLeft() {
+        setMode("Karteikasten/Privat/Alpha.kkt", readOnly());
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        clickEntry("Beta");
+        QCOMPARE(fx->messages.texts, QStringList());
+        QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
+        shutdownStillRuns();
+        QCOMPARE(fx->messages.texts, QStringList());
+        QCOMPARE(readAsOwner("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha"));
+    }
+
+    void editedReadOnlyNoteLeftTwice() {
+        editReadOnlyAlphaAndTryToLeave();
+        clickEntry("Beta");
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
+        shutdownStillRuns();
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QCOMPARE(readAsOwner("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha"));
+    }
+
+    // The open note can't be saved, then it is deleted or moved: it never comes back, never stands twice.
+    void openNoteDeletedOrMovedAfterAFailedSave_data() {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("delete") << false;
+        QTest::newRow("move") << true;
+    }
+    void openNoteDeletedOrMovedAfterAFailedSave() {
+        QFETCH(bool, move);
+        editReadOnlyAlphaAndTryToLeave();
+        const auto moveToArbeit = [this] {
+            answer<EintragVerschieben>([](EintragVerschieben* d) {
+                d->PopupMenu1->setSelectedRow(0);
+                d->Button1->click();
+            });
+            entryMenu("Alpha", "In Kategorie verschieben");
+        };
+        if (move) {
+            entryMenu("Alpha", "In Kategorie verschieben"); // stopped before its dialog
+            QCOMPARE(fx->messages.texts.size(), 2);
+            QVERIFY(QFile::exists(alpha()));
+            QCOMPARE(w->TextArea1->toPlainText(), QString("alpha neu"));
+            moveToArbeit();
+            QCOMPARE(readAsOwner("Karteikasten/Arbeit/Alpha.kkt"), QByteArray("alpha"));
+        } else {
+            entryMenu("Alpha", QString::fromUtf8("Löschen")); // its edit goes with it, untold
+        }
+        QCOMPARE(fx->messages.texts.size(), move ? 2 : 1);
+        QVERIFY(!QFile::exists(alpha()));
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QCOMPARE(entries(), (QStringList{"Beta", "Gamma"}));
+        // Whatever the editor does next, nothing reaches the old path.
+        w->TextArea1->setFocus();
+        type("fremd");
+        clickEntry("Gamma");
+        type("!");
+        clickEntry("Beta");
+        shutdownStillRuns();
+        QVERIFY(!QFile::exists(alpha()));
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Gamma.kkt"), QByteArray("gamma!"));
+        QCOMPARE(fx->messages.texts.size(), move ? 2 : 1);
+    }
+
+    void noteInAReadOnlyFolderIsSaved() {
+        setMode("Karteikasten/Privat", QFile::ReadOwner | QFile::ExeOwner);
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" neu");
+        clickEntry("Beta");
+        QCOMPARE(fx->messages.texts, QStringList());
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha neu"));
+        QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
+    }
+
+    // A delete the file system refuses leaves the shown note, its row and its text where they were.
+    void refusedDeleteOfTheOpenNoteKeepsIt() {
+        setMode("Karteikasten/Privat", QFile::ReadOwner | QFile::ExeOwner);
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" neu");
+        entryMenu("Alpha", QString::fromUtf8("Löschen"));
+        QCOMPARE(fx->messages.texts,
+                 QStringList{QString::fromUtf8("Der Eintrag \"Alpha\" konnte nicht gelöscht werden.")});
+        QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha neu"));
+        QCOMPARE(Karteikasten::GezeigterPfad(), alpha());
+        clickEntry("Beta");
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha neu"));
+    }
+
+    // A note that can't be read is told when it opens and never written over.
+    void unreadableNoteReportedAndNeverWritten() {
+        setMode("Karteikasten/Privat/Alpha.kkt", QFile::WriteOwner);
+        const QString cannotRead = "Die Notiz konnte nicht gelesen werden:\n" + alpha();
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        QCOMPARE(fx->messages.texts, QStringList{cannotRead});
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        clickEntry("Gamma"); // unchanged: left without a word
+        QCOMPARE(fx->messages.texts.size(), 1);
+        clickEntry("Alpha");
+        QCOMPARE(fx->messages.texts.size(), 2);
+        type("eigener Text");
+        clickEntry("Beta");
+        QCOMPARE(fx->messages.texts.size(), 3);
+        QCOMPARE(fx->messages.texts.last(),
+                 cannotRead +
+                     QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung."));
+        QCOMPARE(w->TextArea1->toPlainText(), QString("eigener Text"));
+        clickEntry("Beta");
+        QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
+        shutdownStillRuns();
+        QCOMPARE(fx->messages.texts.size(), 3);
+        QCOMPARE(readAsOwner("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha"));
+    }
+};
+
+QTEST_MAIN(TestNotesPermissions)
+#include "tst_notespermissions.moc"
