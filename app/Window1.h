@@ -268,11 +268,6 @@ private:
     void registerMenuHandlers();
     void runOpeningEvents();
     void prepareNotesRoot();
-    // notes page helpers (notes/NotesPage.cpp)
-    bool releaseEditor(const QString& command);
-    void emptyEditor();
-    void giveUpEdit();
-    void listEntries();
 
     static Window1* s_instance;
 };

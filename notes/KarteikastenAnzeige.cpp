@@ -25,6 +25,16 @@ void NotizZeigen() {
     w->TextArea1->setFocus();
 }
 
+void Eintraege_anzeigen() {
+    const QStringList namen = Eintraege(aktuelleKategorie);
+    platform::ListBox* liste = Window1::instance()->ListBox1;
+    liste->setUpdatesEnabled(false);
+    liste->removeAllRows();
+    for (const QString& name : namen)
+        liste->addRow(name);
+    liste->setUpdatesEnabled(true);
+}
+
 QString Editortext() {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them. Shift+Return
     // puts a line separator into the editor, which the user means as a line break like any other.

@@ -1,7 +1,9 @@
 #include "platform/Anchor.h"
 #include "platform/ContextMenu.h"
+#include "platform/InputBlocker.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
+#include "platform/PressButtonWatcher.h"
 #include "platform/PushButton.h"
 #include "platform/SegmentedButton.h"
 #include "platform/TextArea.h"
@@ -9,6 +11,8 @@
 #include "platform/WebViewBase.h"
 
 #include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
@@ -94,6 +98,38 @@ private slots:
         QTest::keyClick(&f, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(clicks.count(), 2);
         QCOMPARE(f.text(), QStringLiteral("ab"));
+    }
+
+    void pressButtonWatcherKnowsTheLastButton() {
+        QWidget w;
+        PressButtonWatcher watcher;
+        w.installEventFilter(&watcher);
+        QCOMPARE(watcher.last, Qt::NoButton);
+        QTest::mouseClick(&w, Qt::RightButton);
+        QCOMPARE(watcher.last, Qt::RightButton);
+        QTest::mouseDClick(&w, Qt::LeftButton);
+        QCOMPARE(watcher.last, Qt::LeftButton);
+    }
+
+    void inputBlockerLetsOnlyTheModalWindowTakeInput() {
+        QLineEdit feld;
+        feld.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&feld));
+        {
+            InputBlocker blocker;
+            QTest::keyClicks(&feld, QStringLiteral("ab"));
+            QVERIFY(!feld.close());
+            QDialog box;
+            box.setModal(true);
+            auto* boxFeld = new QLineEdit(&box);
+            box.show();
+            QTest::keyClicks(boxFeld, QStringLiteral("ok"));
+            QCOMPARE(boxFeld->text(), QStringLiteral("ok"));
+        }
+        QCOMPARE(feld.text(), QString());
+        QVERIFY(feld.isVisible());
+        QTest::keyClicks(&feld, QStringLiteral("ab"));
+        QCOMPARE(feld.text(), QStringLiteral("ab"));
     }
 
     void textFieldConsumedKeyIsNotTyped() {
