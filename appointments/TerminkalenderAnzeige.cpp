@@ -20,13 +20,11 @@ void AlleTermineAnzeigen() {
 
 // In one step: row by row, 2,000 appointments take a good part of the start.
 void TermineAnzeigen(const QList<qsizetype>& indizes) {
-    QList<QStringList> zeilen;
+    QStringList zeilen;
     zeilen.reserve(indizes.size());
     for (qsizetype i : indizes)
-        zeilen.append(QStringList{Zeilentext(Termine.at(i))});
-    platform::ListBox* liste = Window1::instance()->ListBox2;
-    liste->removeAllRows();
-    liste->addRows(zeilen);
+        zeilen.append(Zeilentext(Termine.at(i)));
+    Window1::instance()->ListBox2->setRows(zeilen);
 }
 
 } // namespace Terminkalender

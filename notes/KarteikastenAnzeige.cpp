@@ -26,13 +26,7 @@ void NotizZeigen() {
 }
 
 void Eintraege_anzeigen() {
-    const QStringList namen = Eintraege(aktuelleKategorie);
-    platform::ListBox* liste = Window1::instance()->ListBox1;
-    liste->setUpdatesEnabled(false);
-    liste->removeAllRows();
-    for (const QString& name : namen)
-        liste->addRow(name);
-    liste->setUpdatesEnabled(true);
+    Window1::instance()->ListBox1->setRows(Eintraege(aktuelleKategorie));
 }
 
 QString Editortext() {

@@ -235,6 +235,20 @@ private slots:
         QCOMPARE(alle.rowCount(), 4);
     }
 
+    void listBoxSetRowsReplacesEveryRow() {
+        ListBox lb(nullptr, 2);
+        lb.addRow(QStringList{QStringLiteral("alt"), QStringLiteral("alt")});
+        lb.setRows(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+        QCOMPARE(lb.rowCount(), 2);
+        QCOMPARE(lb.cellText(0, 0), QStringLiteral("a"));
+        QCOMPARE(lb.cellText(0, 1), QString());
+        lb.setRows(QList<QStringList>{{QStringLiteral("c"), QStringLiteral("3")}});
+        QCOMPARE(lb.rowCount(), 1);
+        QCOMPARE(lb.cellText(0, 1), QStringLiteral("3"));
+        lb.setRows(QStringList());
+        QCOMPARE(lb.rowCount(), 0);
+    }
+
     void listBoxCheckStateSurvivesColumnTypeSwitch() {
         ListBox lb;
         lb.setColumnType(0, ListBox::ColumnType::CheckBox);
