@@ -61,7 +61,8 @@ QStringList Eintraege(const QString& kategorie) {
     QStringList namen;
     namen.reserve(dateien.size());
     for (const QString& datei : std::as_const(dateien))
-        namen.append(Anzeigename(datei));
+        // What an interrupted save left behind is no note of the user's.
+        if (!privat::IstSchreibrest(datei)) namen.append(Anzeigename(datei));
     return namen;
 }
 

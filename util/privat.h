@@ -87,6 +87,8 @@ enum class Direktschreiben { Nie, WennOrdnerGesperrt };
 /// the file exists and is not writable.
 [[nodiscard]] bool Bytes2Datei(const QString& path, const QByteArray& bytes,
                                Direktschreiben direkt = Direktschreiben::Nie);
+/// True for the name of Bytes2Datei's temporary file, which a killed program may leave behind.
+[[nodiscard]] bool IstSchreibrest(const QString& name);
 /// The file's raw bytes; empty when nothing is at path.
 [[nodiscard]] QByteArray BinDatei2String(const QString& path);
 /// Encoding code of the file: "utf8", "utf16", "utf32", "ansi", "ascii", "?" or "" when nothing is there.

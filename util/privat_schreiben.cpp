@@ -28,13 +28,16 @@ QString endgueltigerPfad(const QString& path) {
     return fi.filePath();
 }
 
+constexpr char kRestPraefix[] = ".ordavix-";
+constexpr int kRestZufall = 8;
+
 // The new bytes first go to a hidden file of fixed short length beside the file, so the name stays
 // within the file system's 255 bytes however long the file's own name is (a name plus a suffix would not).
 int kurzeDateiAnlegen(const QByteArray& ordner, QByteArray& name) {
     static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int versuch = 0; versuch < 100; ++versuch) {
-        name = ordner + "/.ordavix-";
-        for (int i = 0; i < 8; ++i)
+        name = ordner + '/' + kRestPraefix;
+        for (int i = 0; i < kRestZufall; ++i)
             name += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen) - 1)];
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -91,6 +94,14 @@ bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
 }
 
 } // namespace
+
+bool IstSchreibrest(const QString& name) {
+    const QLatin1StringView praefix(kRestPraefix);
+    if (name.size() != praefix.size() + kRestZufall || !name.startsWith(praefix)) return false;
+    for (qsizetype i = praefix.size(); i < name.size(); ++i)
+        if (name[i].unicode() > 0x7F || !name[i].isLetterOrNumber()) return false;
+    return true;
+}
 
 bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben direkt) {
     if (path.trimmed().isEmpty()) return false;
