@@ -232,8 +232,6 @@ public:
     void Button15_Pressed();
     void Button15_MouseEnter();
     void Button15_MouseExit();
-    // The map display: network test, then the folded town, street and company to myMapView1.
-    void Karte_anzeigen();
     // ---- end contacts page
 
     // ---- packages page (layout: app/PackagesPageLayout.cpp, handlers: packages/PackagesPage.cpp)
@@ -273,11 +271,6 @@ private:
     void registerMenuHandlers();
     void runOpeningEvents();
     void prepareNotesRoot();
-    // notes page helpers (notes/NotesPage.cpp)
-    bool releaseEditor(const QString& command);
-    void emptyEditor();
-    void giveUpEdit();
-    void listEntries();
 
     static Window1* s_instance;
 };

@@ -99,7 +99,7 @@ void NamensDialog::reject() {
 }
 
 bool NamensDialog::TextField1_KeyDown(const QString& key) {
-    if (key == QString(QChar(13)) || key == QString(QChar(3))) {
+    if (platform::TextField::isReturnKey(key)) {
         if (!TextField1->text().isEmpty())
             Button1->click();
         else
