@@ -22,8 +22,8 @@ MainMenuBar* App::menuBar() {
     return m_menuBar;
 }
 
-void App::showTip(const QString& text, int x, int y) {
-    platform::hoverTip::show(text, x, y);
+void App::showTip(const QString& text, int x, int y, bool autoHide) {
+    platform::hoverTip::show(text, x, y, autoHide);
 }
 
 void App::showTipAtMouse(const QString& text) {

@@ -3,7 +3,8 @@
 //   App::instance()           created on first use, lives until the process ends
 //   App::version()            "1.0.0" (the window title carries its own "1.3.1")
 //   menuBar()                 the MainMenuBar instance; Window1 takes it as its menu bar
-//   showTip(text, x, y)       the hover tip at screen x, y; stays until hideTip()
+//   showTip(text, x, y, autoHide=false)   the hover tip at screen x, y; stays until hideTip()
+//                                          (autoHide: hides itself after 10 s)
 //   showTipAtMouse(text)      the hover tip: mouse position with y + 20, never hiding by itself
 //   hideTip(), tipText(), isTipShown()
 //                             all through the one tip window of platform/HoverTip.h
@@ -23,7 +24,7 @@ public:
 
     MainMenuBar* menuBar();
 
-    void showTip(const QString& text, int x, int y);
+    void showTip(const QString& text, int x, int y, bool autoHide = false);
     void showTipAtMouse(const QString& text);
     void hideTip();
     [[nodiscard]] QString tipText() const;

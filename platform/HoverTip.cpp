@@ -4,12 +4,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 namespace platform::hoverTip {
 
 namespace {
 // Made on first use and kept until the process ends, like the application it serves.
 QLabel* s_tip = nullptr;
+QTimer* s_hideTimer = nullptr; // a child of the tip window
 
 QLabel* tipWindow() {
     if (s_tip) return s_tip;
@@ -24,11 +26,14 @@ QLabel* tipWindow() {
     s_tip->setAutoFillBackground(true);
     s_tip->setFrameShape(QFrame::Box);
     s_tip->setMargin(3);
+    s_hideTimer = new QTimer(s_tip);
+    s_hideTimer->setSingleShot(true);
+    QObject::connect(s_hideTimer, &QTimer::timeout, s_tip, &QWidget::hide);
     return s_tip;
 }
 } // namespace
 
-void show(const QString& text, int x, int y) {
+void show(const QString& text, int x, int y, bool autoHide) {
     QLabel* tip = tipWindow();
     tip->setText(text);
     tip->adjustSize();
@@ -42,6 +47,10 @@ void show(const QString& text, int x, int y) {
     tip->move(at);
     tip->show();
     tip->raise();
+    if (autoHide)
+        s_hideTimer->start(10000);
+    else
+        s_hideTimer->stop();
 }
 
 void showAtMouse(const QString& text) {
