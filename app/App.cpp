@@ -1,11 +1,10 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 
-#include <QApplication>
-#include <QCursor>
+#include "platform/HoverTip.h"
+
+#include <QCoreApplication>
 #include <QEventLoop>
-#include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 App* App::instance() {
@@ -24,55 +23,23 @@ MainMenuBar* App::menuBar() {
 }
 
 void App::showTip(const QString& text, int x, int y, bool autoHide) {
-    if (!m_tip) {
-        m_tip = new QLabel;
-        m_tip->setObjectName(QStringLiteral("HoverTip"));
-        m_tip->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        m_tip->setAttribute(Qt::WA_ShowWithoutActivating);
-        m_tip->setAttribute(Qt::WA_QuitOnClose, false); // closing the main window still ends the program
-        m_tip->setTextFormat(Qt::PlainText);
-        m_tip->setForegroundRole(QPalette::ToolTipText);
-        m_tip->setBackgroundRole(QPalette::ToolTipBase);
-        m_tip->setAutoFillBackground(true);
-        m_tip->setFrameShape(QFrame::Box);
-        m_tip->setMargin(3);
-        m_tipTimer = new QTimer(m_tip);
-        m_tipTimer->setSingleShot(true);
-        connect(m_tipTimer, &QTimer::timeout, m_tip, &QWidget::hide);
-    }
-    m_tip->setText(text);
-    m_tip->adjustSize();
-    // A tip at the screen's right or bottom edge is pulled back inside, so it is read whole.
-    QPoint at(x, y);
-    if (const QScreen* screen = QGuiApplication::screenAt(at)) {
-        const QRect room = screen->availableGeometry();
-        at.setX(qMax(room.left(), qMin(x, room.right() + 1 - m_tip->width())));
-        at.setY(qMax(room.top(), qMin(y, room.bottom() + 1 - m_tip->height())));
-    }
-    m_tip->move(at);
-    m_tip->show();
-    m_tip->raise();
-    if (autoHide)
-        m_tipTimer->start(10000);
-    else
-        m_tipTimer->stop();
+    platform::hoverTip::show(text, x, y, autoHide);
 }
 
 void App::showTipAtMouse(const QString& text) {
-    const QPoint p = QCursor::pos();
-    showTip(text, p.x(), p.y() + 20, false);
+    platform::hoverTip::showAtMouse(text);
 }
 
 void App::hideTip() {
-    if (m_tip) m_tip->hide();
+    platform::hoverTip::hide();
 }
 
 QString App::tipText() const {
-    return m_tip ? m_tip->text() : QString();
+    return platform::hoverTip::text();
 }
 
 bool App::isTipShown() const {
-    return m_tip && m_tip->isVisible();
+    return platform::hoverTip::isShown();
 }
 
 void App::doEvents(int waitMs) {

@@ -3,10 +3,11 @@
 //   App::instance()           created on first use, lives until the process ends
 //   App::version()            "1.0.0" (the window title carries its own "1.3.1")
 //   menuBar()                 the MainMenuBar instance; Window1 takes it as its menu bar
-//   showTip(text, x, y, autoHide=false)   our own tip window at screen x, y; stays until hideTip()
+//   showTip(text, x, y, autoHide=false)   the hover tip at screen x, y; stays until hideTip()
 //                                          (autoHide: hides itself after 10 s)
 //   showTipAtMouse(text)      the hover tip: mouse position with y + 20, never hiding by itself
 //   hideTip(), tipText(), isTipShown()
+//                             all through the one tip window of platform/HoverTip.h
 //   doEvents(waitMs = -1)     processes pending events once; -1 waits up to 10 ms for one to arrive
 //   quit(code)                ends the event loop with the exit code (signal quitting(code) first)
 
@@ -14,8 +15,6 @@
 #include <QPointer>
 
 class MainMenuBar;
-class QLabel;
-class QTimer;
 
 class App : public QObject {
     Q_OBJECT
@@ -40,6 +39,4 @@ signals:
 private:
     App();
     QPointer<MainMenuBar> m_menuBar;
-    QLabel* m_tip = nullptr;
-    QTimer* m_tipTimer = nullptr;
 };

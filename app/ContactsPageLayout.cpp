@@ -2,99 +2,77 @@
 #include "app/Window1.h"
 #include "contacts/myListBox.h"
 #include "contacts/myMapView.h"
-#include "platform/Anchor.h"
-#include "platform/Style.h"
+#include "platform/Control.h"
 
 using namespace platform;
 
 namespace {
-
-Label* feldLabel(QWidget* page, const char* name, const QString& text, int top) {
-    auto* l = new Label(page);
-    l->setObjectName(QString::fromLatin1(name));
-    setTextColor(l, rgb(0x000000));
-    l->setText(text);
-    l->setFont(monoFont(14));
-    // Right-aligned, so every label ends 4 pixels before its field. A text wider than the label
-    // ("Postleitzahl:", "Mobiltelefon:") is drawn smaller by the label itself.
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placeAnchored(l, 283, top, 100, 20, Left | Top);
-    return l;
+// Right-aligned, so every label ends 4 pixels before its field. A text wider than the label
+// ("Postleitzahl:", "Mobiltelefon:") is drawn smaller by the label itself.
+Look feldbeschriftung() {
+    Look look = labelLook();
+    look.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return look;
 }
-
-TextField* textField(QWidget* page, const QString& name, int left, int top, int width, Edges edges) {
-    auto* f = new TextField(page);
-    f->setObjectName(name);
-    setBackgroundColor(f, rgb(0xFFFFFF));
-    setTextColor(f, rgb(0x000000));
-    f->setFont(monoFont(14));
-    placeAnchored(f, left, top, width, 27, edges);
-    return f;
-}
-
-PushButton* button(QWidget* page, const char* name, const QString& caption, int left, int top, int width,
-                   int height, Edges edges) {
-    auto* b = new PushButton(page);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCaption(caption);
-    b->setFont(monoFont(14));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    placeAnchored(b, left, top, width, height, edges);
-    return b;
-}
-
 } // namespace
 
 void Window1::createContactsPage() {
     QWidget* page = contentPage(ContactsPage);
 
-    Label11 = feldLabel(page, "Label11", QStringLiteral("Firma:"), 84);
+    Label11 = control<Label>(page, {"Label11", 283, 84, 100, 20, Left | Top, "Firma:"}, feldbeschriftung());
 
-    myListBox1 = new myListBox(page);
-    myListBox1->setObjectName(QStringLiteral("myListBox1"));
+    myListBox1 = control<myListBox>(page, {"myListBox1", 20, 81, 249, 510, Left | Top | Bottom});
     myListBox1->AlternateHighlight = true;
     myListBox1->PrimaryRowColor = rgb(0xFFFFFF);
     myListBox1->AlternateRowColor = rgb(0xEDF3FE);
     myListBox1->Zeilenhoehe = 24;
-    myListBox1->setFont(monoFont(14));
     myListBox1->setHeading({});
     myListBox1->setGridLines(0);
     myListBox1->setDefaultRowHeight(-1); // the list takes Zeilenhoehe when it opens
     myListBox1->setMultipleSelection(true);
     myListBox1->setSortDirection(0, 0);
-    placeAnchored(myListBox1, 20, 81, 249, 510, Left | Top | Bottom);
 
-    TextField5 = textField(page, QStringLiteral("TextField5"), 20, 603, 206, Left | Bottom);
-    Button10 = button(page, "Button10", QStringLiteral("X"), 238, 603, 31, 26, Left | Bottom);
+    TextField5 = control<TextField>(page, {"TextField5", 20, 603, 206, 27, Left | Bottom}, inputLook());
+    Button10 = control<PushButton>(page, {"Button10", 238, 603, 31, 26, Left | Bottom, "X"});
 
-    const struct {
-        const char* name;
-        const char* text;
-        int top;
-    } labels[] = {{"Label12", "Vorname:", 123},      {"Label13", "Nachname:", 162},
-                  {"Label14", "Postleitzahl:", 201}, {"Label15", "Ort:", 239},
-                  {"Label16", "Straße:", 277},       {"Label17", "Telefon:", 315},
-                  {"Label18", "Mobiltelefon:", 353}, {"Label19", "E-Mail:", 391}};
-    Label** labelMembers[] = {&Label12, &Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19};
-    for (int i = 0; i < 8; ++i)
-        *labelMembers[i] = feldLabel(page, labels[i].name, QString::fromUtf8(labels[i].text), labels[i].top);
+    const Row beschriftungen[] = {
+        {"Label12", 283, 123, 100, 20, Left | Top, "Vorname:"},
+        {"Label13", 283, 162, 100, 20, Left | Top, "Nachname:"},
+        {"Label14", 283, 201, 100, 20, Left | Top, "Postleitzahl:"},
+        {"Label15", 283, 239, 100, 20, Left | Top, "Ort:"},
+        {"Label16", 283, 277, 100, 20, Left | Top, "Straße:"},
+        {"Label17", 283, 315, 100, 20, Left | Top, "Telefon:"},
+        {"Label18", 283, 353, 100, 20, Left | Top, "Mobiltelefon:"},
+        {"Label19", 283, 391, 100, 20, Left | Top, "E-Mail:"},
+    };
+    assign({&Label12, &Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19},
+           controls<Label>(page, beschriftungen, feldbeschriftung()));
 
-    const int feldTop[] = {80, 119, 158, 197, 235, 273, 311, 349, 387};
-    TextField** felder[] = {&TextField6,  &TextField7,  &TextField8,  &TextField9, &TextField10,
-                            &TextField11, &TextField12, &TextField13, &TextField14};
-    for (int i = 0; i < 9; ++i)
-        *felder[i] =
-            textField(page, QStringLiteral("TextField%1").arg(6 + i), 387, feldTop[i], 240, Left | Top);
+    // The fields of a contact record, in its order.
+    // clang-format off
+    const Row felder[] = {
+        {"TextField6", 387, 80, 240, 27, Left | Top},
+        {"TextField7", 387, 119, 240, 27, Left | Top},
+        {"TextField8", 387, 158, 240, 27, Left | Top},
+        {"TextField9", 387, 197, 240, 27, Left | Top},
+        {"TextField10", 387, 235, 240, 27, Left | Top},
+        {"TextField11", 387, 273, 240, 27, Left | Top},
+        {"TextField12", 387, 311, 240, 27, Left | Top},
+        {"TextField13", 387, 349, 240, 27, Left | Top},
+        {"TextField14", 387, 387, 240, 27, Left | Top},
+    };
+    // clang-format on
+    assign({&TextField6, &TextField7, &TextField8, &TextField9, &TextField10, &TextField11, &TextField12,
+            &TextField13, &TextField14},
+           controls<TextField>(page, felder, inputLook()));
 
     // Created visible and empty: the web engine starts with the first map, not with the program.
-    myMapView1 = new myMapView(page);
-    myMapView1->setObjectName(QStringLiteral("myMapView1"));
+    myMapView1 = control<myMapView>(page, {"myMapView1", 639, 84, 705, 546, Left | Top | Right | Bottom},
+                                    plainLook());
     myMapView1->Ort = QString();
     myMapView1->Street = QString();
     myMapView1->url = QString();
     myMapView1->Firma = QString();
-    placeAnchored(myMapView1, 639, 84, 705, 546, Left | Top | Right | Bottom);
 
     // Keyboard focus in the order of the tab indices; labels take none.
     QWidget* tabFolge[] = {myListBox1,  TextField5,  Button10,    TextField6,  TextField7,
@@ -104,11 +82,14 @@ void Window1::createContactsPage() {
         QWidget::setTabOrder(tabFolge[i - 1], tabFolge[i]);
 
     QWidget* bar = toolbarPage(ContactsPage);
-    Button11 = button(bar, "Button11", QStringLiteral("Neu"), 20, 14, 57, 35, Left | Top);
-    Button15 = button(bar, "Button15", QStringLiteral("Karte"), 1264, 14, 80, 35, Top | Right);
-    Button13 = button(bar, "Button13", QStringLiteral("Ändern"), 1080, 14, 80, 35, Top | Right);
-    Button12 = button(bar, "Button12", QStringLiteral("Hinzufügen"), 959, 14, 109, 35, Top | Right);
-    Button14 = button(bar, "Button14", QStringLiteral("Löschen"), 1172, 14, 80, 35, Top | Right);
+    const Row leiste[] = {
+        {"Button11", 20, 14, 57, 35, Left | Top, "Neu"},
+        {"Button15", 1264, 14, 80, 35, Top | Right, "Karte"},
+        {"Button13", 1080, 14, 80, 35, Top | Right, "Ändern"},
+        {"Button12", 959, 14, 109, 35, Top | Right, "Hinzufügen"},
+        {"Button14", 1172, 14, 80, 35, Top | Right, "Löschen"},
+    };
+    assign({&Button11, &Button15, &Button13, &Button12, &Button14}, controls<PushButton>(bar, leiste));
     QWidget::setTabOrder(Button11, Button15);
     QWidget::setTabOrder(Button15, Button13);
     QWidget::setTabOrder(Button13, Button12);

@@ -9,9 +9,12 @@
 //   page 4 contacts       layout app/ContactsPageLayout.cpp      handlers contacts/ContactsPage.cpp
 //   page 5 packages       layout app/PackagesPageLayout.cpp      handlers packages/PackagesPage.cpp
 //
-// Building a page control: create it on contentPage(i) / toolbarPage(i) (or a group box) under its
-// layout name (objectName), set its colours, then platform::placeAnchored() with the window
-// coordinates of the layout table, then the other settings. attach<Page>Handlers() runs after every
+// Building a page control: one row of its layout table through platform/Control.h, e.g.
+//   Button3 = control<PushButton>(content, {"Button3", 946, 591, 80, 26, Left | Bottom, "Suche"});
+// which creates it on contentPage(i) / toolbarPage(i) (or a group box) under its layout name
+// (objectName), with the look's font and colours and the row's caption, at the window coordinates
+// of the layout table with its anchored edges; a run of like controls is one table through
+// controls<T>(). Settings beyond that follow the row. attach<Page>Handlers() runs after every
 // page exists, so initial values never run a handler. Controls' own openings (platform::Openable)
 // run after that, then Event_Opening.
 //
@@ -229,8 +232,6 @@ public:
     void Button15_Pressed();
     void Button15_MouseEnter();
     void Button15_MouseExit();
-    // The map display: network test, then the folded town, street and company to myMapView1.
-    void Karte_anzeigen();
     // ---- end contacts page
 
     // ---- packages page (layout: app/PackagesPageLayout.cpp, handlers: packages/PackagesPage.cpp)
@@ -270,11 +271,6 @@ private:
     void registerMenuHandlers();
     void runOpeningEvents();
     void prepareNotesRoot();
-    // notes page helpers (notes/NotesPage.cpp)
-    bool releaseEditor(const QString& command);
-    void emptyEditor();
-    void giveUpEdit();
-    void listEntries();
 
     static Window1* s_instance;
 };

@@ -1,5 +1,5 @@
-// The appointments page's handlers: adding and deleting, the view filter, the list's check boxes and
-// colours, and the two reminders. Also the module functions that fill ListBox2.
+// The appointments page's handlers: the list's check boxes and colours, the view filter, adding and
+// deleting, and the two reminders.
 #include "app/App.h"
 #include "app/Window1.h"
 #include "appointments/Terminkalender.h"
@@ -18,10 +18,6 @@ const QString kVergangenheit = QStringLiteral("Der Termin liegt in der Vergangen
 const QString kErinnerungLaeuft =
     QStringLiteral("Eine Zeitpunkt-Erinnerung läuft noch. Diese muss vorher abgebrochen werden.");
 const QString kLoeschenTipp = QStringLiteral("Löschen nur möglich, wenn alle Termine angezeigt werden");
-
-bool istEingabetaste(const QString& key) {
-    return key == QChar(13) || key == QChar(3);
-}
 
 // Writes the changed lines; on failure the lines go back to what the file still holds and the user is told.
 bool speichernOderZuruecknehmen(const QStringList& vorher) {
@@ -44,32 +40,91 @@ void entfernenUndZeigen(const QList<qsizetype>& weg) {
     entfernen(Termine, weg);
     if (speichernOderZuruecknehmen(vorher)) AlleTermineAnzeigen();
 }
-
-// Refills ListBox2 with the row texts of the given lines, in this order, in one step: row by row,
-// 2,000 appointments take a good part of the start.
-void zeilenZeigen(const QList<qsizetype>& indizes) {
-    QList<QStringList> zeilen;
-    zeilen.reserve(indizes.size());
-    for (qsizetype i : indizes)
-        zeilen.append(QStringList{Zeilentext(Termine.at(i))});
-    platform::ListBox* liste = Window1::instance()->ListBox2;
-    liste->removeAllRows();
-    liste->addRows(zeilen);
-}
 } // namespace
 
-// ---- module functions that fill the list
+// ---- wiring, after every control has its initial values
 
-QString Terminkalender::Termine_einlesen() {
-    if (!privat::Dateitest(TerminDatei)) return QString();
-    TerminDateiUnlesbar = privat::Datei2StringArray(TerminDatei, Termine) == privat::Lesbarkeit::Unlesbar;
-    AlleTermineAnzeigen();
-    return TerminDateiUnlesbar ? privat::MeldungUnlesbar(TerminDatei) : QString();
+void Window1::attachAppointmentsHandlers() {
+    connect(Kalender1, &Kalender::Click, this, &Window1::Kalender1_Click);
+    TextField3->onKeyDown = [this](const QString& key) { return TextField3_KeyDown(key); };
+    connect(ListBox2, &platform::ListBox::rowSelectionChanged, this, &Window1::ListBox2_SelectionChanged);
+    ListBox2->onPaintCellBackground = [this](QPainter& g, int row, int column, const QSize& size) {
+        return ListBox2_PaintCellBackground(g, row, column, size);
+    };
+    // The mouse-down handler toggles the boxes itself, on a press anywhere on the row.
+    ListBox2->setCheckBoxesToggleByClick(false);
+    ListBox2->onMouseDown = [this](int x, int y) { return ListBox2_MouseDown(x, y); };
+    ListBox2->onOpening = [this] { ListBox2_Opening(); };
+    TextField4->onKeyDown = [this](const QString& key) { return TextField4_KeyDown(key); };
+    connect(SegmentedButton1, &platform::SegmentedButton::pressed, this, &Window1::SegmentedButton1_Pressed);
+    connect(Button8, &QPushButton::clicked, this, &Window1::Button8_Pressed);
+    connect(Button9, &QPushButton::clicked, this, &Window1::Button9_Pressed);
+    connect(PopupMenu3, &platform::PopupMenu::selectionChanged, this, &Window1::PopupMenu3_SelectionChanged);
+    connect(Button5, &QPushButton::clicked, this, &Window1::Button5_Pressed);
+    connect(Button6, &QPushButton::clicked, this, &Window1::Button6_Pressed);
+    connect(Button6, &platform::PushButton::mouseEnter, this, &Window1::Button6_MouseEnter);
+    connect(Button6, &platform::PushButton::mouseExit, this, &Window1::Button6_MouseExit);
+    connect(Button7, &QPushButton::clicked, this, &Window1::Button7_Pressed);
+    connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
+    // A time typed while Timer1 runs is watched at once, whether or not "Start" was pressed.
+    connect(TextField4, &QLineEdit::textChanged, this, [this] {
+        if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
+    });
+    if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
+    connect(Timer2, &QTimer::timeout, this, &Window1::Timer2_Action);
 }
 
-void Terminkalender::AlleTermineAnzeigen() {
-    zeilenZeigen(Auswahl(Termine, Ansicht::Alle, QDate()));
-    AlleTermineAngezeigt = true;
+// ---- the list and the view filter
+
+void Window1::ListBox2_Opening() {
+    ListBox2->setColumnType(0, platform::ListBox::ColumnType::CheckBox);
+}
+
+void Window1::ListBox2_SelectionChanged() {
+    // Appointments are marked by their check boxes only; no row stays selected.
+    if (ListBox2->selectedRow() >= 0) ListBox2->setSelectedRow(-1);
+}
+
+bool Window1::ListBox2_MouseDown(int x, int y) {
+    const int row = ListBox2->rowFromXY(x, y);
+    if (row >= 0) ListBox2->setCellCheck(row, 0, !ListBox2->cellCheck(row, 0));
+    return false;
+}
+
+bool Window1::ListBox2_PaintCellBackground(QPainter& g, int row, int /*column*/, const QSize& size) {
+    if (!AlleTermineAngezeigt || row >= Termine.size() || row >= ListBox2->rowCount()) return false;
+    const QString datum = ListBox2->cellText(row, 0).trimmed().left(10);
+    QColor farbe;
+    switch (Lage(datum, seams::now().date())) {
+    case Zeitlage::Vergangen:
+        farbe = platform::rgb(0x80FFFF);
+        break;
+    case Zeitlage::Heute:
+        farbe = platform::rgb(0xFFFFFF);
+        break;
+    case Zeitlage::Zukunft:
+        farbe = platform::rgb(0xFFFF80);
+        break;
+    }
+    g.fillRect(QRect(QPoint(0, 0), size), farbe);
+    return true;
+}
+
+void Window1::PopupMenu3_SelectionChanged(int row) {
+    const Ansicht ansicht = AnsichtAusText(PopupMenu3->rowText(row));
+    if (ansicht == Ansicht::Unbekannt) return;
+    ListBox2->setColumnType(0, ansicht == Ansicht::Alle ? platform::ListBox::ColumnType::CheckBox
+                                                        : platform::ListBox::ColumnType::Text);
+    if (ansicht == Ansicht::Alle) {
+        AlleTermineAnzeigen();
+        Button6->setEnabled(true);
+        Button7->setEnabled(true);
+        return;
+    }
+    Button6->setEnabled(false);
+    Button7->setEnabled(false);
+    AlleTermineAngezeigt = false;
+    TermineAnzeigen(Auswahl(Termine, ansicht, seams::now().date()));
 }
 
 // ---- adding and deleting
@@ -79,9 +134,7 @@ void Window1::Kalender1_Click() {
 }
 
 bool Window1::TextField3_KeyDown(const QString& key) {
-    if (!istEingabetaste(key)) return false;
-    Button5->click();
-    return true;
+    return platform::TextField::clickOnReturn(key, Button5);
 }
 
 void Window1::Button5_Pressed() {
@@ -135,71 +188,16 @@ void Window1::Button7_Pressed() {
     entfernenUndZeigen(VergangeneTermine(Termine, seams::now().date()));
 }
 
-// ---- the list and the view filter
-
-void Window1::ListBox2_Opening() {
-    ListBox2->setColumnType(0, platform::ListBox::ColumnType::CheckBox);
-}
-
-void Window1::ListBox2_SelectionChanged() {
-    // Appointments are marked by their check boxes only; no row stays selected.
-    if (ListBox2->selectedRow() >= 0) ListBox2->setSelectedRow(-1);
-}
-
-bool Window1::ListBox2_MouseDown(int x, int y) {
-    const int row = ListBox2->rowFromXY(x, y);
-    if (row >= 0) ListBox2->setCellCheck(row, 0, !ListBox2->cellCheck(row, 0));
-    return false;
-}
-
-bool Window1::ListBox2_PaintCellBackground(QPainter& g, int row, int /*column*/, const QSize& size) {
-    if (!AlleTermineAngezeigt || row >= Termine.size() || row >= ListBox2->rowCount()) return false;
-    const QString datum = ListBox2->cellText(row, 0).trimmed().left(10);
-    QColor farbe;
-    switch (Lage(datum, seams::now().date())) {
-    case Zeitlage::Vergangen:
-        farbe = platform::rgb(0x80FFFF);
-        break;
-    case Zeitlage::Heute:
-        farbe = platform::rgb(0xFFFFFF);
-        break;
-    case Zeitlage::Zukunft:
-        farbe = platform::rgb(0xFFFF80);
-        break;
-    }
-    g.fillRect(QRect(QPoint(0, 0), size), farbe);
-    return true;
-}
-
-void Window1::PopupMenu3_SelectionChanged(int row) {
-    const Ansicht ansicht = AnsichtAusText(PopupMenu3->rowText(row));
-    if (ansicht == Ansicht::Unbekannt) return;
-    ListBox2->setColumnType(0, ansicht == Ansicht::Alle ? platform::ListBox::ColumnType::CheckBox
-                                                        : platform::ListBox::ColumnType::Text);
-    if (ansicht == Ansicht::Alle) {
-        AlleTermineAnzeigen();
-        Button6->setEnabled(true);
-        Button7->setEnabled(true);
-        return;
-    }
-    Button6->setEnabled(false);
-    Button7->setEnabled(false);
-    AlleTermineAngezeigt = false;
-    zeilenZeigen(Auswahl(Termine, ansicht, seams::now().date()));
-}
-
 // ---- reminders
-
-bool Window1::TextField4_KeyDown(const QString& key) {
-    if (!istEingabetaste(key)) return false;
-    Button8->click();
-    return true;
-}
 
 void Window1::Button8_Pressed() {
     Timer1->setSingleShot(false);
     Timer1Stellen(Timer1, TextField4->text());
     ProgressWheel1->show();
+}
+
+bool Window1::TextField4_KeyDown(const QString& key) {
+    return platform::TextField::clickOnReturn(key, Button8);
 }
 
 void Window1::Timer1_Action() {
@@ -238,36 +236,4 @@ void Window1::Button9_Pressed() {
     ProgressWheel1->hide();
     TextField4->clear();
     Timer2->stop();
-}
-
-// ---- wiring, after every control has its initial values
-
-void Window1::attachAppointmentsHandlers() {
-    connect(Kalender1, &Kalender::Click, this, &Window1::Kalender1_Click);
-    TextField3->onKeyDown = [this](const QString& key) { return TextField3_KeyDown(key); };
-    connect(ListBox2, &platform::ListBox::rowSelectionChanged, this, &Window1::ListBox2_SelectionChanged);
-    ListBox2->onPaintCellBackground = [this](QPainter& g, int row, int column, const QSize& size) {
-        return ListBox2_PaintCellBackground(g, row, column, size);
-    };
-    // The mouse-down handler toggles the boxes itself, on a press anywhere on the row.
-    ListBox2->setCheckBoxesToggleByClick(false);
-    ListBox2->onMouseDown = [this](int x, int y) { return ListBox2_MouseDown(x, y); };
-    ListBox2->onOpening = [this] { ListBox2_Opening(); };
-    TextField4->onKeyDown = [this](const QString& key) { return TextField4_KeyDown(key); };
-    connect(SegmentedButton1, &platform::SegmentedButton::pressed, this, &Window1::SegmentedButton1_Pressed);
-    connect(Button8, &QPushButton::clicked, this, &Window1::Button8_Pressed);
-    connect(Button9, &QPushButton::clicked, this, &Window1::Button9_Pressed);
-    connect(PopupMenu3, &platform::PopupMenu::selectionChanged, this, &Window1::PopupMenu3_SelectionChanged);
-    connect(Button5, &QPushButton::clicked, this, &Window1::Button5_Pressed);
-    connect(Button6, &QPushButton::clicked, this, &Window1::Button6_Pressed);
-    connect(Button6, &platform::PushButton::mouseEnter, this, &Window1::Button6_MouseEnter);
-    connect(Button6, &platform::PushButton::mouseExit, this, &Window1::Button6_MouseExit);
-    connect(Button7, &QPushButton::clicked, this, &Window1::Button7_Pressed);
-    connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
-    // A time typed while Timer1 runs is watched at once, whether or not "Start" was pressed.
-    connect(TextField4, &QLineEdit::textChanged, this, [this] {
-        if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
-    });
-    if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
-    connect(Timer2, &QTimer::timeout, this, &Window1::Timer2_Action);
 }

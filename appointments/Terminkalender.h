@@ -1,7 +1,7 @@
 #pragma once
 // The appointments: lines "date=time=text" in termine.txt, kept in chronological order.
 // Everything here works on values; filling ListBox2 is the job of the few functions marked below,
-// which are defined beside the page's handlers (appointments/AppointmentsPage.cpp).
+// which live in TerminkalenderAnzeige.cpp so this header and Terminkalender.cpp stay widget-free.
 
 #include <QDate>
 #include <QDateTime>
@@ -25,6 +25,8 @@ void reset();
 /// Reads TerminDatei into Termine and lists it; answers the message to show ("" when all went well).
 QString Termine_einlesen();
 void AlleTermineAnzeigen();
+/// Refills ListBox2 with the row texts of the given lines of Termine, in this order.
+void TermineAnzeigen(const QList<qsizetype>& indizes);
 
 // ---- work on the globals
 void Termine_sortieren();

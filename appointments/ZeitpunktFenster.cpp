@@ -1,10 +1,9 @@
 #include "appointments/ZeitpunktFenster.h"
 
 #include "app/Window1.h"
-#include "platform/Anchor.h"
+#include "platform/Control.h"
 #include "platform/Label.h"
 #include "platform/PushButton.h"
-#include "platform/Style.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -41,21 +40,13 @@ ZeitpunktFenster::ZeitpunktFenster(QWidget* parent)
 }
 
 void ZeitpunktFenster::CreateControls() {
-    Label1 = new platform::Label(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    platform::setTextColor(Label1, platform::rgb(0xFF0000));
-    Label1->setGeometry(20, 59, 553, 53);
-    QFont titel = platform::monoFont(24);
-    titel.setBold(true);
-    Label1->setFont(titel);
-    Label1->setText(QStringLiteral("Z e i t p u n k t - E r i n n e r u n g"));
+    using namespace platform;
 
-    Button1 = new platform::PushButton(this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(440, 193, 97, 35);
-    Button1->setFont(platform::monoFont(14));
-    Button1->setCaption(QStringLiteral("Schließen"));
-    Button1->setAutoDefault(false);
+    QFont titel = monoFont(24);
+    titel.setBold(true);
+    Label1 = control<Label>(this, {"Label1", 20, 59, 553, 53, {}, "Z e i t p u n k t - E r i n n e r u n g"},
+                            {.font = titel, .text = rgb(0xFF0000)});
+    Button1 = control<PushButton>(this, {"Button1", 440, 193, 97, 35, {}, "Schließen"});
 
     connect(Button1, &QPushButton::clicked, this, &ZeitpunktFenster::Button1_Pressed);
 }

@@ -1,15 +1,14 @@
 #include "calendar/Kalender.h"
 
-#include "app/App.h"
 #include "calendar/Monatsblatt.h"
-#include "platform/Anchor.h"
+#include "platform/Control.h"
+#include "platform/HoverTip.h"
 #include "platform/Seams.h"
-#include "platform/Style.h"
 #include "util/privat.h"
 
 namespace {
 
-// Column lefts and row tops of the day grid: uneven steps, as the headings stand.
+// Column lefts and row tops of the day grid: uneven steps, as the weekday heads stand.
 constexpr int Spalten[7] = {20, 59, 98, 136, 174, 212, 250};
 constexpr int Zeilen[6] = {93, 120, 146, 172, 199, 225};
 
@@ -34,10 +33,8 @@ Kalender::Datumsknopf::Datumsknopf() : Datumsknopf(0, nullptr) {
 void Kalender::Datumsknopf::gestalten() {
     const int i = index();
     if (i < 0 || i >= Monatsblatt::Knopfzahl) return;
+    platform::setUp(this, {"Datumsknopf", Spalten[i % 7], Zeilen[i / 7], 30, 22, {}, "1"});
     setTextColor(Monatsblatt::Schwarz);
-    setGeometry(Spalten[i % 7], Zeilen[i / 7], 30, 22);
-    setFont(platform::monoFont(14));
-    setCaption(QStringLiteral("1"));
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -55,49 +52,44 @@ void Kalender::Layout() {
     // Transparent and out of the focus chain itself; its controls take part in the tab order.
     resize(300, 310);
     setFocusPolicy(Qt::NoFocus);
+    // Its controls stand in its own coordinates, wherever the calendar itself stands.
+    platform::markClientRoot(this);
 }
 
 void Kalender::CreateControls() {
-    using platform::monoFont;
-    using platform::rgb;
+    using namespace platform;
 
-    GroupBox1 = new platform::GroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(0, 0, 300, 310);
-    GroupBox1->setFont(monoFont(14));
-    platform::anchor(GroupBox1, platform::Left | platform::Top | platform::Right | platform::Bottom);
+    GroupBox1 = control<GroupBox>(this, {"GroupBox1", 0, 0, 300, 310, Left | Top | Right | Bottom});
 
-    Monatswahl = new platform::PopupMenu(GroupBox1);
-    Monatswahl->setObjectName(QStringLiteral("Monatswahl"));
-    Monatswahl->setGeometry(20, 20, 142, 22);
-    Monatswahl->setFont(monoFont(14));
+    Monatswahl = control<PopupMenu>(GroupBox1, {"Monatswahl", 20, 20, 142, 22});
     Monatswahl->addRows({QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("März"),
                          QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"),
                          QStringLiteral("Juli"), QStringLiteral("August"), QStringLiteral("September"),
                          QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")});
     Monatswahl->setSelectedRow(0);
 
-    Jahreswahl = new platform::PopupMenu(GroupBox1);
-    Jahreswahl->setObjectName(QStringLiteral("Jahreswahl"));
-    Jahreswahl->setGeometry(200, 20, 80, 22);
-    Jahreswahl->setFont(monoFont(14));
+    Jahreswahl = control<PopupMenu>(GroupBox1, {"Jahreswahl", 200, 20, 80, 22});
     for (int jahr = 2016; jahr <= Monatsblatt::LetztesJahr; ++jahr)
         Jahreswahl->addRow(QString::number(jahr));
     Jahreswahl->setSelectedRow(0);
 
-    const QString tage[7] = {QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
-                             QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
-                             QStringLiteral("So")};
-    platform::Label** koepfe[7] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
-    for (int s = 0; s < 7; ++s) {
-        auto* l = new platform::Label(tage[s], GroupBox1);
-        l->setObjectName(QStringLiteral("Label%1").arg(s + 1));
-        platform::setTextColor(l, rgb(s == 6 ? 0xFF0000 : 0x0000FF));
-        l->setGeometry(Spalten[s], 61, 30, 20);
-        l->setFont(monoFont(16, true));
-        l->setAlignment(Qt::AlignCenter);
-        *koepfe[s] = l;
-    }
+    // The weekday heads, over the grid's columns; Sunday in red.
+    const auto kopf = [](unsigned int farbe) {
+        return Look{.font = monoFont(16, true), .text = rgb(farbe), .alignment = Qt::AlignCenter};
+    };
+    // clang-format off
+    const Row werktage[] = {
+        {"Label1", 20, 61, 30, 20, {}, "Mo"},
+        {"Label2", 59, 61, 30, 20, {}, "Di"},
+        {"Label3", 98, 61, 30, 20, {}, "Mi"},
+        {"Label4", 136, 61, 30, 20, {}, "Do"},
+        {"Label5", 174, 61, 30, 20, {}, "Fr"},
+        {"Label6", 212, 61, 30, 20, {}, "Sa"},
+    };
+    // clang-format on
+    assign({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6},
+           controls<Label>(GroupBox1, werktage, kopf(0x0000FF)));
+    Label7 = control<Label>(GroupBox1, {"Label7", 250, 61, 30, 20, {}, "So"}, kopf(0xFF0000));
 
     for (int i = 0; i < Monatsblatt::Knopfzahl; ++i) {
         auto* k = new Datumsknopf(i, GroupBox1);
@@ -106,23 +98,17 @@ void Kalender::CreateControls() {
         m_knoepfe[static_cast<std::size_t>(i)] = k;
     }
 
-    auto pfeil = [this](const char* name, const QString& text, int left, const QString& tip) {
-        auto* b = new platform::PushButton(text, GroupBox1);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(left, 263, 40, 36);
-        b->setFont(monoFont(16));
-        b->setToolTip(tip);
-        return b;
+    const Row pfeile[] = {
+        {"Button1", 101, 263, 40, 36, {}, "<<"},
+        {"Button2", 153, 263, 40, 36, {}, "--"},
+        {"Button3", 205, 263, 40, 36, {}, ">>"},
     };
-    Button1 = pfeil("Button1", QStringLiteral("<<"), 101, QStringLiteral("vorheriger Monat"));
-    Button2 = pfeil("Button2", QStringLiteral("--"), 153, QStringLiteral("aktueller Monat"));
-    Button3 = pfeil("Button3", QStringLiteral(">>"), 205, QStringLiteral("nächster Monat"));
+    assign({&Button1, &Button2, &Button3}, controls<PushButton>(GroupBox1, pfeile, textLook(16)));
+    Button1->setToolTip(QStringLiteral("vorheriger Monat"));
+    Button2->setToolTip(QStringLiteral("aktueller Monat"));
+    Button3->setToolTip(QStringLiteral("nächster Monat"));
 
-    Label8 = new platform::Label(QStringLiteral("???"), GroupBox1);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    platform::setTextColor(Label8, rgb(0xFF0080));
-    Label8->setGeometry(20, 274, 47, 18);
-    Label8->setFont(monoFont(14));
+    Label8 = control<Label>(GroupBox1, {"Label8", 20, 274, 47, 18, {}, "???"}, labelLook(0xFF0080));
 
     // Attached last, so the initial rows and selections above run no handler.
     connect(Monatswahl, &platform::PopupMenu::selectionChanged, this, &Kalender::Monatswahl_SelectionChanged);
@@ -254,20 +240,20 @@ void Kalender::Button2_Pressed() {
 }
 
 void Kalender::Button1_MouseEnter() {
-    App::instance()->showTipAtMouse(QStringLiteral("vorheriger Monat"));
+    platform::hoverTip::showAtMouse(QStringLiteral("vorheriger Monat"));
 }
 void Kalender::Button1_MouseExit() {
-    App::instance()->hideTip();
+    platform::hoverTip::hide();
 }
 void Kalender::Button2_MouseEnter() {
-    App::instance()->showTipAtMouse(QStringLiteral("aktueller Monat"));
+    platform::hoverTip::showAtMouse(QStringLiteral("aktueller Monat"));
 }
 void Kalender::Button2_MouseExit() {
-    App::instance()->hideTip();
+    platform::hoverTip::hide();
 }
 void Kalender::Button3_MouseEnter() {
-    App::instance()->showTipAtMouse(QStringLiteral("nächster Monat"));
+    platform::hoverTip::showAtMouse(QStringLiteral("nächster Monat"));
 }
 void Kalender::Button3_MouseExit() {
-    App::instance()->hideTip();
+    platform::hoverTip::hide();
 }

@@ -26,12 +26,7 @@ void myListBox::Clear() {
 }
 
 void myListBox::Zeilen_setzen(const QStringList& texte) {
-    QList<QStringList> zeilen;
-    zeilen.reserve(texte.size());
-    for (const QString& t : texte)
-        zeilen.append(QStringList{t});
-    removeAllRows();
-    addRows(zeilen);
+    setRows(texte);
 }
 
 bool myListBox::Liste2Datei(const QString& path) {

@@ -113,6 +113,8 @@ struct VorabSicherung {
 // ---- filling the notes page (KarteikastenAnzeige.cpp)
 /// Lists the category folders in the category chooser, with no row selected.
 void Kategorien_anzeigen();
+/// Lists the entries of aktuelleKategorie in the entry list.
+void Eintraege_anzeigen();
 /// Shows the note of aktuelleKategorie/aktuell in the editor and gives the editor the focus.
 void NotizZeigen();
 /// The editor's whole text, line breaks as LF, every other character as it stands.

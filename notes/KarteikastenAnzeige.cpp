@@ -25,6 +25,10 @@ void NotizZeigen() {
     w->TextArea1->setFocus();
 }
 
+void Eintraege_anzeigen() {
+    Window1::instance()->ListBox1->setRows(Eintraege(aktuelleKategorie));
+}
+
 QString Editortext() {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them. Shift+Return
     // puts a line separator into the editor, which the user means as a line break like any other.

@@ -1,16 +1,17 @@
 #include "notes/NamensDialog.h"
 
 #include "notes/Karteikasten.h"
+#include "platform/Control.h"
+#include "platform/Label.h"
 #include "platform/PushButton.h"
 #include "platform/Seams.h"
-#include "platform/Style.h"
 #include "platform/TextField.h"
 #include "util/Globale_Werte.h"
 
-#include "platform/Label.h"
 #include <QGuiApplication>
 #include <QScreen>
 
+using namespace platform;
 using Namenspruefung::Art;
 using Namenspruefung::Befund;
 
@@ -45,37 +46,22 @@ NamensDialog::NamensDialog(Art art, const QString& titel, QWidget* parent)
 }
 
 void NamensDialog::createLabel1() {
-    Label1 = new platform::Label(QStringLiteral("Name"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    platform::setTextColor(Label1, platform::rgb(0x000000));
-    Label1->setFont(platform::monoFont(14));
-    Label1->setGeometry(20, 38, 36, 20);
+    Label1 = control<Label>(this, {"Label1", 20, 38, 36, 20, {}, "Name"}, labelLook());
     Label1->setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
 void NamensDialog::createTextField1() {
-    TextField1 = new platform::TextField(this);
-    TextField1->setObjectName(QStringLiteral("TextField1"));
-    platform::setBackgroundColor(TextField1, platform::rgb(0xFFFFFF));
-    platform::setTextColor(TextField1, platform::rgb(0x000000));
-    TextField1->setFont(platform::monoFont(14));
-    TextField1->setGeometry(61, 30, 413, 35);
+    TextField1 = control<TextField>(this, {"TextField1", 61, 30, 413, 35}, inputLook());
     TextField1->onKeyDown = [this](const QString& key) { return TextField1_KeyDown(key); };
 }
 
 void NamensDialog::createButton1() {
-    Button1 = new platform::PushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(platform::monoFont(14));
-    Button1->setGeometry(61, 121, 80, 26);
+    Button1 = control<PushButton>(this, {"Button1", 61, 121, 80, 26, {}, "OK"});
     connect(Button1, &QPushButton::clicked, this, &NamensDialog::Button1_Pressed);
 }
 
 void NamensDialog::createButton2(int left) {
-    Button2 = new platform::PushButton(QStringLiteral("Abbrechen"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setFont(platform::monoFont(14));
-    Button2->setGeometry(left, 121, 101, 26);
+    Button2 = control<PushButton>(this, {"Button2", left, 121, 101, 26, {}, "Abbrechen"});
     connect(Button2, &QPushButton::clicked, this, &NamensDialog::Button2_Pressed);
 }
 
@@ -113,7 +99,7 @@ void NamensDialog::reject() {
 }
 
 bool NamensDialog::TextField1_KeyDown(const QString& key) {
-    if (key == QString(QChar(13)) || key == QString(QChar(3))) {
+    if (platform::TextField::isReturnKey(key)) {
         if (!TextField1->text().isEmpty())
             Button1->click();
         else

@@ -14,6 +14,8 @@
 #include "notes/KategorieHinzufuegen.h"
 #include "notes/KategorieUmbenennen.h"
 #include "notes/TrefferMarkierung.h"
+#include "platform/InputBlocker.h"
+#include "platform/PressButtonWatcher.h"
 #include "platform/Seams.h"
 #include "platform/Style.h"
 #include "util/Globale_Werte.h"
@@ -21,10 +23,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QWindow>
 
 namespace {
 
@@ -32,58 +32,27 @@ const QString kUmbenennen = QStringLiteral("Umbenennen");
 const QString kLoeschen = QString::fromUtf8("Löschen");
 const QString kVerschieben = QStringLiteral("In Kategorie verschieben");
 
-// Remembers which mouse button pressed the entry list last: only the left button opens an entry, a
-// right-click only selects the row for its context menu.
-class PressButtonWatcher : public QObject {
-public:
-    using QObject::QObject;
-    Qt::MouseButton last = Qt::NoButton;
+// Back to the note as it is on disk, so that no later save writes the edit after all.
+void bearbeitungAufgeben() {
+    Window1* w = Window1::instance();
+    w->notesHits->loeschen();
+    w->TextArea1->setPlainText(Karteikasten::gezeigt.geladenerText);
+    Karteikasten::Geladen(Karteikasten::Editortext());
+}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
-            last = static_cast<QMouseEvent*>(e)->button();
-        return QObject::eventFilter(watched, e);
-    }
-};
+void editorLeeren() {
+    Window1* w = Window1::instance();
+    Karteikasten::Vergessen(); // first: clearing the editor must not reach a note any more
+    w->TextArea1->clear();
+    w->notesHits->loeschen();
+}
 
-// While the category deletion pumps events, the window repaints but takes no input, except in a modal
-// window (the box that shows the delete command) that is open at that moment.
-class InputBlocker : public QObject {
-public:
-    InputBlocker() { qApp->installEventFilter(this); }
-    ~InputBlocker() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::Close: {
-            // Input reaches a native window first, which hands it on to its widgets: it is judged
-            // there, else the box that shows the delete command could never be closed.
-            if (qobject_cast<QWindow*>(watched)) return false;
-            const QWidget* modal = QApplication::activeModalWidget();
-            const auto* w = qobject_cast<QWidget*>(watched);
-            if (modal && w && (w == modal || modal->isAncestorOf(w))) return false;
-            if (e->type() == QEvent::Close) {
-                if (!w || !w->isWindow()) return false;
-                e->ignore();
-            }
-            return true;
-        }
-        default:
-            return false;
-        }
-    }
-};
+// Saves the shown note first, then empties the editor; false (told) when the command must stop.
+bool editorFreigeben(const QString& befehl) {
+    if (!Window1::instance()->saveFirst(befehl)) return false;
+    editorLeeren();
+    return true;
+}
 
 } // namespace
 
@@ -96,7 +65,7 @@ void Window1::attachNotesHandlers() {
     };
     connect(PopupMenu1, &platform::PopupMenu::selectionChanged, this, &Window1::PopupMenu1_SelectionChanged);
 
-    auto* watcher = new PressButtonWatcher(ListBox1);
+    auto* watcher = new platform::PressButtonWatcher(ListBox1);
     ListBox1->viewport()->installEventFilter(watcher);
     ListBox1->onCellPressed = [this, watcher](int row, int column, int x, int y) {
         if (watcher->last != Qt::LeftButton) return false;
@@ -134,7 +103,7 @@ bool Window1::saveFirst(const QString& command) {
     case Karteikasten::Vorab::Weiter:
         return true;
     case Karteikasten::Vorab::Aufgeben:
-        giveUpEdit();
+        bearbeitungAufgeben();
         return true;
     case Karteikasten::Vorab::Halt:
         break;
@@ -145,39 +114,11 @@ bool Window1::saveFirst(const QString& command) {
     return false;
 }
 
-bool Window1::releaseEditor(const QString& command) {
-    if (!saveFirst(command)) return false;
-    emptyEditor();
-    return true;
-}
-
-void Window1::giveUpEdit() {
-    // Back to the note as it is on disk, so that no later save writes the edit after all.
-    notesHits->loeschen();
-    TextArea1->setPlainText(Karteikasten::gezeigt.geladenerText);
-    Karteikasten::Geladen(Karteikasten::Editortext());
-}
-
-void Window1::emptyEditor() {
-    Karteikasten::Vergessen(); // first: clearing the editor must not reach a note any more
-    TextArea1->clear();
-    notesHits->loeschen();
-}
-
-void Window1::listEntries() {
-    const QStringList namen = Karteikasten::Eintraege(Karteikasten::aktuelleKategorie);
-    ListBox1->setUpdatesEnabled(false);
-    ListBox1->removeAllRows();
-    for (const QString& name : namen)
-        ListBox1->addRow(name);
-    ListBox1->setUpdatesEnabled(true);
-}
-
 // ---- categories
 
 void Window1::PopupMenu1_SelectionChanged(int row) {
     Q_UNUSED(row)
-    if (!releaseEditor(QStringLiteral("kategorie:") + PopupMenu1->selectedText())) {
+    if (!editorFreigeben(QStringLiteral("kategorie:") + PopupMenu1->selectedText())) {
         // The editor keeps the note it could not save, and the chooser its category.
         const QSignalBlocker still(PopupMenu1);
         PopupMenu1->setSelectedRow(PopupMenu1->findText(Karteikasten::gezeigt.kategorie));
@@ -190,7 +131,7 @@ void Window1::PopupMenu1_SelectionChanged(int row) {
     }
     if (privat::DirCount(Karteikasten::Wurzel()) == 0) return;
     Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
-    listEntries();
+    Karteikasten::Eintraege_anzeigen();
 }
 
 bool Window1::PopupMenu1_ConstructContextualMenu(QStringList& items, int x, int y) {
@@ -229,7 +170,7 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
         else if (!saveFirst(QStringLiteral("kategorie loeschen:") + kategorie))
             return false;
         Karteikasten::Vergessen(); // while rm runs, no focus loss may write into the folder
-        InputBlocker blocker;
+        platform::InputBlocker blocker;
         privat::sVerzeichnisLoeschen(Karteikasten::KategoriePfad(kategorie));
         // Input that arrived meanwhile waited in the queue; let it arrive now, into the blocker.
         QCoreApplication::processEvents();
@@ -241,7 +182,7 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
     Karteikasten::Kategorien_anzeigen();
     Karteikasten::aktuelleKategorie.clear();
     Karteikasten::aktuell.clear();
-    emptyEditor();
+    editorLeeren();
     ListBox1->removeAllRows();
     return false;
 }
@@ -260,7 +201,7 @@ void Window1::Button1_Pressed() {
         seams::message(QStringLiteral("Diese Kategorie existiert bereits"));
         return;
     }
-    if (!releaseEditor(command)) return;
+    if (!editorFreigeben(command)) return;
     privat::MkDir(Karteikasten::KategoriePfad(name));
     Karteikasten::aktuelleKategorie.clear();
     Karteikasten::aktuell.clear();
@@ -326,13 +267,13 @@ bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
         if (gezeigt) Karteikasten::gezeigt.eintrag = neu; // the editor's note now lives under the new name
     } else if (item == kLoeschen) {
         // The shown note itself is not saved: the user is deleting it, its edit too. Any other is.
-        if (!gezeigt && !releaseEditor(befehl)) return false;
+        if (!gezeigt && !editorFreigeben(befehl)) return false;
         if (!privat::DateiLoeschen(pfad) && privat::vdTest(pfad) != QLatin1String("n")) {
             seams::message(QStringLiteral("Der Eintrag \"") + eintrag +
                            QString::fromUtf8("\" konnte nicht gelöscht werden."));
             return false;
         }
-        if (gezeigt) emptyEditor(); // before the focus moves: no save may bring the file back
+        if (gezeigt) editorLeeren(); // before the focus moves: no save may bring the file back
         ListBox1->setFocus();
         ListBox1->removeRow(row);
         ListBox1->setSelectedRow(-1);
@@ -353,7 +294,7 @@ bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
             return false;
         }
         // Let go before the file moves: the editor never writes to the old path again.
-        if (!releaseEditor(befehl)) return false;
+        if (!editorFreigeben(befehl)) return false;
         Karteikasten::aktuell.clear();
         // A source or target folder that has gone is reported by the move itself.
         if (!privat::DateiVerschieben(pfad, zielPfad) && privat::vdTest(pfad) != QLatin1String("n"))
@@ -385,7 +326,7 @@ void Window1::Button2_Pressed() {
         seams::message(existiert);
         return;
     }
-    if (!releaseEditor(command)) return;
+    if (!editorFreigeben(command)) return;
     switch (Karteikasten::LeereDateiAnlegen(pfad)) {
     case Karteikasten::Anlage::Existiert:
         seams::message(existiert);
@@ -398,7 +339,7 @@ void Window1::Button2_Pressed() {
         break;
     }
     Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
-    listEntries();
+    Karteikasten::Eintraege_anzeigen();
     for (int i = ListBox1->rowCount() - 1; i >= 0; --i) {
         if (ListBox1->cellText(i, 0) == name) {
             ListBox1->setSelectedRow(i);
@@ -421,14 +362,6 @@ void Window1::TextArea1_FocusLost() {
     Karteikasten::aktuell = Karteikasten::gezeigt.aktiv ? Karteikasten::gezeigt.eintrag : QString();
 }
 
-bool Window1::TextField2_KeyDown(const QString& key) {
-    if (key == QString(QChar(13)) || key == QString(QChar(3))) {
-        Button3->click();
-        return true;
-    }
-    return false;
-}
-
 void Window1::Button3_Pressed() {
     if (!saveFirst(QStringLiteral("suche"))) return;
     Karteikasten::Pos.clear();
@@ -449,6 +382,10 @@ void Window1::Button3_Pressed() {
     // No control keeps the focus after a search.
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
     setFocus();
+}
+
+bool Window1::TextField2_KeyDown(const QString& key) {
+    return platform::TextField::clickOnReturn(key, Button3);
 }
 
 bool Window1::TextArea1_ConstructContextualMenu(QStringList& items, int x, int y) {

@@ -8,6 +8,17 @@
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
+namespace {
+// Both search fields search the names; an emptied field brings back the whole list, read anew.
+void sucheNachFeld(platform::ListBox* liste, const QString& text) {
+    liste->removeAllRows();
+    if (text.isEmpty())
+        Paketmanager::ZeigePakete();
+    else
+        Paketmanager::PaketnamensucheAnzeigen(text);
+}
+} // namespace
+
 void Window1::attachPackagesHandlers() {
     ListBox3->onOpening = [this] { ListBox3_Opening(); };
     connect(TextField15, &platform::TextField::mouseEnter, this, &Window1::TextField15_MouseEnter);
@@ -29,35 +40,12 @@ void Window1::ListBox3_Opening() {
     Paketmanager::ZeigePakete();
 }
 
-namespace {
-// Both search fields search the names; an emptied field brings back the whole list, read anew.
-void sucheNachFeld(platform::ListBox* liste, const QString& text) {
-    liste->removeAllRows();
-    if (text.isEmpty())
-        Paketmanager::ZeigePakete();
-    else
-        Paketmanager::PaketnamensucheAnzeigen(text);
-}
-} // namespace
-
 void Window1::TextField15_TextChanged() {
     sucheNachFeld(ListBox3, TextField15->text());
 }
+
 void Window1::TextField16_TextChanged() {
     sucheNachFeld(ListBox3, TextField16->text());
-}
-
-void Window1::TextField15_MouseEnter() {
-    App::instance()->showTipAtMouse(QStringLiteral("Suche nach Paket"));
-}
-void Window1::TextField15_MouseExit() {
-    App::instance()->hideTip();
-}
-void Window1::TextField16_MouseEnter() {
-    App::instance()->showTipAtMouse(QStringLiteral("Suche nach Paketbeschreibung"));
-}
-void Window1::TextField16_MouseExit() {
-    App::instance()->hideTip();
 }
 
 void Window1::Button18_Pressed() {
@@ -69,6 +57,10 @@ void Window1::Button18_Pressed() {
     Paketmanager::ZeigePakete();
 }
 
+void Window1::Button17_Pressed() {
+    Paketmanager::ZeigePakete();
+}
+
 void Window1::Button16_Pressed() {
     const QString name = ListBox3->selectedText();
     if (name.isEmpty()) return;
@@ -77,21 +69,37 @@ void Window1::Button16_Pressed() {
     seams::message(befehl);
     QGuiApplication::clipboard()->setText(befehl);
 }
+
+void Window1::TextField15_MouseEnter() {
+    App::instance()->showTipAtMouse(QStringLiteral("Suche nach Paket"));
+}
+
+void Window1::TextField15_MouseExit() {
+    App::instance()->hideTip();
+}
+
+void Window1::TextField16_MouseEnter() {
+    App::instance()->showTipAtMouse(QStringLiteral("Suche nach Paketbeschreibung"));
+}
+
+void Window1::TextField16_MouseExit() {
+    App::instance()->hideTip();
+}
+
 void Window1::Button16_MouseEnter() {
     App::instance()->showTipAtMouse(
         QStringLiteral("Zeigt das Script zum Löschen an und kopiert dieses in die Zwischenablage. Diesen "
                        "Befehl dann im Terminal einfügen und ausführen."));
 }
+
 void Window1::Button16_MouseExit() {
     App::instance()->hideTip();
 }
 
-void Window1::Button17_Pressed() {
-    Paketmanager::ZeigePakete();
-}
 void Window1::Button17_MouseEnter() {
     App::instance()->showTipAtMouse(QStringLiteral("Liest die Pakete neu ein."));
 }
+
 void Window1::Button17_MouseExit() {
     App::instance()->hideTip();
 }

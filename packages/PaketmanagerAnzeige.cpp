@@ -13,9 +13,7 @@ template <typename Index> void zeigeZeilen(qsizetype anzahl, Index index) {
         const qsizetype k = index(j);
         zeilen.append(QStringList{pname.at(k), pdesc.at(k)});
     }
-    platform::ListBox* liste = Window1::instance()->ListBox3;
-    liste->removeAllRows();
-    liste->addRows(zeilen);
+    Window1::instance()->ListBox3->setRows(zeilen);
 }
 } // namespace
 

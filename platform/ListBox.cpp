@@ -161,6 +161,19 @@ void ListBox::addRows(const QList<QStringList>& rows) {
     setUpdatesEnabled(updates);
 }
 
+void ListBox::setRows(const QList<QStringList>& rows) {
+    removeAllRows();
+    addRows(rows);
+}
+
+void ListBox::setRows(const QStringList& texts) {
+    QList<QStringList> rows;
+    rows.reserve(texts.size());
+    for (const QString& t : texts)
+        rows.append(QStringList{t});
+    setRows(rows);
+}
+
 void ListBox::removeAllRows() {
     setRowCount(0);
 }

@@ -11,6 +11,8 @@
 // Rows
 //   addRow(text) / addRow(cells) -> index, removeRow(row) (Qt), removeAllRows(), rowCount() (Qt)
 //   addRows(rows)                        appends one row per cell list in one step (thousands of rows)
+//   setRows(rows) / setRows(texts)       replaces all rows in one step: one per cell list, or one per
+//                                        text in column 0
 //   cellText(row, col), setCellText(row, col, text)
 //   setColumnType(col, ColumnType::CheckBox | Text), columnType(col)
 //   cellCheck(row, col), setCellCheck(row, col, on)  the state survives a switch to a text column
@@ -58,6 +60,8 @@ public:
     int addRow(const QString& text);
     int addRow(const QStringList& cells);
     void addRows(const QList<QStringList>& rows);
+    void setRows(const QList<QStringList>& rows);
+    void setRows(const QStringList& texts);
     void removeAllRows();
     [[nodiscard]] QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);

@@ -1,5 +1,6 @@
 #include "platform/TextField.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 #include <limits>
@@ -41,6 +42,16 @@ QString TextField::keyText(int key, const QString& text) {
     default:
         return text;
     }
+}
+
+bool TextField::isReturnKey(const QString& key) {
+    return key == QString(QChar(13)) || key == QString(QChar(3));
+}
+
+bool TextField::clickOnReturn(const QString& key, QAbstractButton* button) {
+    if (!isReturnKey(key)) return false;
+    button->click();
+    return true;
 }
 
 void TextField::keyPressEvent(QKeyEvent* e) {

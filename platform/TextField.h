@@ -3,6 +3,9 @@
 //   onKeyDown(key) -> bool   key as text: Return = QChar(13), keypad Enter = QChar(3), Backspace 8,
 //                            Escape 27, arrows Left 28 Right 29 Up 30 Down 31, Delete 127, else the
 //                            typed text; answer true to consume the key (the field then ignores it)
+//   isReturnKey(key)         true for Return or keypad Enter, the keys that confirm a field
+//   clickOnReturn(key, b)    for a key-down handler: Return or Enter presses b as a click would and
+//                            is consumed; any other key goes on to the field
 //   signals: mouseEnter(), mouseExit(); Qt's textChanged(QString) is the TextChanged event
 //   isEmptyInput()           true when nothing was typed; a masked field ("99:99") shows its literals
 //                            even when empty, so it counts as empty while it holds no digit or letter
@@ -10,6 +13,8 @@
 
 #include <QLineEdit>
 #include <functional>
+
+class QAbstractButton;
 
 namespace platform {
 
@@ -22,6 +27,8 @@ public:
 
     [[nodiscard]] bool isEmptyInput() const;
     [[nodiscard]] static QString keyText(int key, const QString& text);
+    [[nodiscard]] static bool isReturnKey(const QString& key);
+    static bool clickOnReturn(const QString& key, QAbstractButton* button);
 
 signals:
     void mouseEnter();

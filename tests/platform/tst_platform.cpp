@@ -1,13 +1,18 @@
 #include "platform/Anchor.h"
 #include "platform/ContextMenu.h"
+#include "platform/InputBlocker.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
+#include "platform/PressButtonWatcher.h"
+#include "platform/PushButton.h"
 #include "platform/SegmentedButton.h"
 #include "platform/TextArea.h"
 #include "platform/TextField.h"
 #include "platform/WebViewBase.h"
 
 #include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
@@ -66,6 +71,67 @@ private slots:
         };
         QTest::keyClick(&f, Qt::Key(key), mods);
         QCOMPARE(got, QString(QChar(code)));
+    }
+
+    void returnKeyIsReturnOrKeypadEnterOnly_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isReturn");
+        QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("\r") << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QStringLiteral("\r") << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << false;
+        QTest::newRow("letter") << int(Qt::Key_A) << QStringLiteral("a") << false;
+        QTest::newRow("no text") << int(Qt::Key_Shift) << QString() << false;
+    }
+    void returnKeyIsReturnOrKeypadEnterOnly() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, isReturn);
+        QCOMPARE(TextField::isReturnKey(TextField::keyText(key, text)), isReturn);
+    }
+
+    void returnInFieldClicksButtonOnce() {
+        TextField f;
+        PushButton b;
+        f.onKeyDown = [&](const QString& k) { return TextField::clickOnReturn(k, &b); };
+        QSignalSpy clicks(&b, &QPushButton::clicked);
+        QTest::keyClicks(&f, QStringLiteral("ab"));
+        QTest::keyClick(&f, Qt::Key_Return);
+        QTest::keyClick(&f, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(f.text(), QStringLiteral("ab"));
+    }
+
+    void pressButtonWatcherKnowsTheLastButton() {
+        QWidget w;
+        PressButtonWatcher watcher;
+        w.installEventFilter(&watcher);
+        QCOMPARE(watcher.last, Qt::NoButton);
+        QTest::mouseClick(&w, Qt::RightButton);
+        QCOMPARE(watcher.last, Qt::RightButton);
+        QTest::mouseDClick(&w, Qt::LeftButton);
+        QCOMPARE(watcher.last, Qt::LeftButton);
+    }
+
+    void inputBlockerLetsOnlyTheModalWindowTakeInput() {
+        QLineEdit feld;
+        feld.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&feld));
+        {
+            InputBlocker blocker;
+            QTest::keyClicks(&feld, QStringLiteral("ab"));
+            QVERIFY(!feld.close());
+            QDialog box;
+            box.setModal(true);
+            auto* boxFeld = new QLineEdit(&box);
+            box.show();
+            QTest::keyClicks(boxFeld, QStringLiteral("ok"));
+            QCOMPARE(boxFeld->text(), QStringLiteral("ok"));
+        }
+        QCOMPARE(feld.text(), QString());
+        QVERIFY(feld.isVisible());
+        QTest::keyClicks(&feld, QStringLiteral("ab"));
+        QCOMPARE(feld.text(), QStringLiteral("ab"));
     }
 
     void textFieldConsumedKeyIsNotTyped() {
@@ -169,6 +235,20 @@ private slots:
         QVERIFY(alle.updatesEnabled());
         alle.addRows({});
         QCOMPARE(alle.rowCount(), 4);
+    }
+
+    void listBoxSetRowsReplacesEveryRow() {
+        ListBox lb(nullptr, 2);
+        lb.addRow(QStringList{QStringLiteral("alt"), QStringLiteral("alt")});
+        lb.setRows(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+        QCOMPARE(lb.rowCount(), 2);
+        QCOMPARE(lb.cellText(0, 0), QStringLiteral("a"));
+        QCOMPARE(lb.cellText(0, 1), QString());
+        lb.setRows(QList<QStringList>{{QStringLiteral("c"), QStringLiteral("3")}});
+        QCOMPARE(lb.rowCount(), 1);
+        QCOMPARE(lb.cellText(0, 1), QStringLiteral("3"));
+        lb.setRows(QStringList());
+        QCOMPARE(lb.rowCount(), 0);
     }
 
     void listBoxCheckStateSurvivesColumnTypeSwitch() {
