@@ -74,6 +74,7 @@ private slots:
     }
 
     void returnKeyIsReturnOrKeypadEnterOnly_data() {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("isReturn");
@@ -82,6 +83,7 @@ private slots:
         QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << false;
         QTest::newRow("letter") << int(Qt::Key_A) << QStringLiteral("a") << false;
         QTest::newRow("no text") << int(Qt::Key_Shift) << QString() << false;
+        // clang-format on
     }
     void returnKeyIsReturnOrKeypadEnterOnly() {
         QFETCH(int, key);

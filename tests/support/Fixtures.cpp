@@ -26,20 +26,17 @@ QString header(Columns c) {
     return QStringLiteral("Desired=Unknown/Install/Remove/Purge/Hold\n"
                           "| Status=Not/Inst/Conf-files/Unpacked/halF-conf/Half-inst/trig-aWait/Trig-pend\n"
                           "|/ Err?=(none)/Reinst-required (Status,Err: uppercase=bad)\n") +
-           QStringLiteral("||/ %1 %2 Architecture Description\n")
-               .arg(QStringLiteral("Name"), -c.name)
-               .arg(QStringLiteral("Version"), -c.version) +
+           QStringLiteral("||/ ") + QStringLiteral("Name").leftJustified(c.name) + u' ' +
+           QStringLiteral("Version").leftJustified(c.version) +
+           QStringLiteral(" Architecture Description\n") +
            QStringLiteral("+++-%1-%2-%3-%4\n")
                .arg(QString(c.name, u'='), QString(c.version, u'='), QString(12, u'='),
                     QString(c.description, u'='));
 }
 
 QString line(Columns c, const Package& p) {
-    return QStringLiteral("ii  %1 %2 %3 %4")
-        .arg(p.name, -c.name)
-        .arg(p.version, -c.version)
-        .arg(p.architecture, -12)
-        .arg(p.description);
+    return QStringLiteral("ii  ") + p.name.leftJustified(c.name) + u' ' + p.version.leftJustified(c.version) +
+           u' ' + p.architecture.leftJustified(12) + u' ' + p.description;
 }
 
 QString listing(Columns c, std::initializer_list<Package> packages) {
