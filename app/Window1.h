@@ -2,12 +2,17 @@
 // The main window "Ordavix 1.3.1": menu bar, tool-bar strip PagePanel1 and content area PagePanel2
 // (six pages each, switched together), Separator1, TextField1 and the pages' controls.
 //
-// Where each page lives:
+// Where each page lives (every page the same shape: layout, widget-free module, the functions that
+// fill its controls, its handlers with the connect function first):
 //   page 0 start page, page 1 file manager   app/Window1.cpp (frame)
-//   page 2 notes          layout app/NotesPageLayout.cpp         handlers notes/NotesPage.cpp
-//   page 3 appointments   layout app/AppointmentsPageLayout.cpp  handlers appointments/AppointmentsPage.cpp
-//   page 4 contacts       layout app/ContactsPageLayout.cpp      handlers contacts/ContactsPage.cpp
-//   page 5 packages       layout app/PackagesPageLayout.cpp      handlers packages/PackagesPage.cpp
+//   page 2 notes          app/NotesPageLayout.cpp         notes/Karteikasten.cpp, KarteikastenAnzeige.cpp,
+//                                                         NotesPage.cpp
+//   page 3 appointments   app/AppointmentsPageLayout.cpp  appointments/Terminkalender.cpp,
+//                                                         TerminkalenderAnzeige.cpp, AppointmentsPage.cpp
+//   page 4 contacts       app/ContactsPageLayout.cpp      contacts/Kontakte.cpp, KontakteFenster.cpp,
+//                                                         ContactsPage.cpp
+//   page 5 packages       app/PackagesPageLayout.cpp      packages/Paketmanager.cpp, PaketmanagerAnzeige.cpp,
+//                                                         PackagesPage.cpp
 //
 // Building a page control: one row of its layout table through platform/Control.h, e.g.
 //   Button3 = control<PushButton>(content, {"Button3", 946, 591, 80, 26, Left | Bottom, "Suche"});
