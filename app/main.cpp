@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Window1.h"
+#include "packages/Paketmanager.h"
 #include "platform/QuitWhenShown.h"
 #include "util/Programmstart.h"
 #include "util/privat.h"
@@ -13,10 +14,16 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavix"));
     QApplication::setApplicationVersion(App::version());
+    // dpkg takes longer than building the window: it starts first, and the window's package list
+    // takes its output. It reads nothing of the base folder.
+    Paketmanager::Auflistung_starten();
     // A second program on the same data would overwrite the first one's changes: it ends here,
     // before anything is read or written.
     const auto sperre = Programmstart::Basisordner_sperren(privat::Pfad());
-    if (!sperre) return 1;
+    if (!sperre) {
+        Paketmanager::reset(); // ends dpkg while the application object still lives
+        return 1;
+    }
     App::instance(); // the application object with its menu bar
     // Creates, builds, opens and shows the main window; it stays alive because it is open.
     Window1::instance();

@@ -169,6 +169,17 @@ private slots:
         QCOMPARE(alle.rowCount(), 4);
     }
 
+    // Whoever watches the list's model hears of the appended cells in one change, not one per cell.
+    void listBoxAddRowsAnnouncesCellsOnce() {
+        ListBox lb(nullptr, 2);
+        lb.addRow(QStringLiteral("vorher"));
+        QSignalSpy changed(lb.model(), &QAbstractItemModel::dataChanged);
+        lb.addRows({{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b")}});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex(), lb.model()->index(1, 0));
+        QCOMPARE(changed.at(0).at(1).toModelIndex(), lb.model()->index(2, 1));
+    }
+
     void listBoxCheckStateSurvivesColumnTypeSwitch() {
         ListBox lb;
         lb.setColumnType(0, ListBox::ColumnType::CheckBox);
