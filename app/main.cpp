@@ -14,12 +14,12 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavix"));
     QApplication::setApplicationVersion(App::version());
-    // A second program on the same data would overwrite the first one's changes: it ends below,
-    // before anything is read or written. The lock waits for the disk, so it is tried meanwhile.
-    auto sperrversuch = Programmstart::Sperre_beginnen(privat::Pfad());
     // dpkg takes longer than building the window: it starts first, and the window's package list
     // takes its output. It reads nothing of the base folder.
     Paketmanager::Auflistung_starten();
+    // A second program on the same data would overwrite the first one's changes: it ends below,
+    // before anything is read or written. The lock waits for the disk, so it is tried meanwhile.
+    auto sperrversuch = Programmstart::Sperre_beginnen(privat::Pfad());
     App::instance(); // the application object with its menu bar
     const auto sperre = Programmstart::Sperre_abwarten(std::move(sperrversuch));
     if (!sperre) {
