@@ -3,11 +3,13 @@
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/SegmentedButton.h"
+#include "platform/Style.h"
 #include "platform/TextArea.h"
 #include "platform/TextField.h"
 #include "platform/WebViewBase.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
@@ -167,6 +169,24 @@ private slots:
         QVERIFY(alle.updatesEnabled());
         alle.addRows({});
         QCOMPARE(alle.rowCount(), 4);
+    }
+
+    // A text colour given to a control stays its own, also when it equals the one it inherited so far
+    // and the control has colours of its own already; giving it again changes nothing.
+    void textColorGivenStaysWhenTheParentsChanges() {
+        QWidget parent;
+        auto* child = new QLabel(&parent);
+        setBackgroundColor(child, Qt::white);
+        setTextColor(&parent, Qt::red);
+        setTextColor(child, Qt::red);
+        setTextColor(child, Qt::red);
+        setTextColor(&parent, Qt::blue);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                QCOMPARE(child->palette().color(group, role), QColor(Qt::red));
+        QCOMPARE(child->palette().color(QPalette::Window), QColor(Qt::white));
+        setTextColor(child, Qt::green);
+        QCOMPARE(child->palette().color(QPalette::Text), QColor(Qt::green));
     }
 
     // Whoever watches the list's model hears of the appended cells in one change, not one per cell.
