@@ -14,18 +14,14 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavix"));
     QApplication::setApplicationVersion(App::version());
-    // dpkg takes longer than building the window: it starts first, and the window's package list
-    // takes its output. It reads nothing of the base folder.
+    // A second program on the same data would overwrite the first one's changes: it ends here,
+    // before anything is read or written.
+    const auto sperre = Programmstart::Basisordner_sperren(privat::Pfad());
+    if (!sperre) return 1;
+    // dpkg takes longer than building the window: it starts before the menu bar, and the window's
+    // package list takes its output.
     Paketmanager::Auflistung_starten();
-    // A second program on the same data would overwrite the first one's changes: it ends below,
-    // before anything is read or written. The lock waits for the disk, so it is tried meanwhile.
-    auto sperrversuch = Programmstart::Sperre_beginnen(privat::Pfad());
     App::instance(); // the application object with its menu bar
-    const auto sperre = Programmstart::Sperre_abwarten(std::move(sperrversuch));
-    if (!sperre) {
-        Paketmanager::reset(); // ends dpkg while the application object still lives
-        return 1;
-    }
     // Creates, builds, opens and shows the main window; it stays alive because it is open.
     Window1::instance();
     // Only the start-up benchmark passes this: it times start to first paint, whole-process.

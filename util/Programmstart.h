@@ -5,7 +5,6 @@
 #include <QLockFile>
 #include <QString>
 
-#include <future>
 #include <memory>
 
 namespace Programmstart {
@@ -23,12 +22,5 @@ void Dateigrenze_als_Fehler();
 /// it: the caller then ends without touching anything. A folder where no lock can be made at all
 /// (read-only) is no reason not to start: the answer is then an unlocked QLockFile.
 [[nodiscard]] std::unique_ptr<QLockFile> Basisordner_sperren(const QString& basisordner);
-
-/// Basisordner_sperren in two halves, so that its wait for the disk (the lock file is synced) runs
-/// beside other work: Sperre_beginnen tries the lock on a thread of its own; Sperre_abwarten, on the
-/// main thread, waits for that attempt and answers as Basisordner_sperren, message included.
-using Sperrversuch = std::future<std::unique_ptr<QLockFile>>;
-[[nodiscard]] Sperrversuch Sperre_beginnen(const QString& basisordner);
-[[nodiscard]] std::unique_ptr<QLockFile> Sperre_abwarten(Sperrversuch versuch);
 
 } // namespace Programmstart

@@ -14,15 +14,13 @@ using namespace testsupport;
 
 namespace {
 
-// Starts as the program does (the lock tried beside other work) and, holding the lock, waits until
-// its input is closed.
+// Starts as the program does and, holding the lock, waits until its input is closed.
 int alsProgramm(const QString& ordner) {
     seams::setMessageHandler([](const QString& text) {
         std::fputs(qPrintable(text + u'\n'), stdout);
         std::fflush(stdout);
     });
-    auto versuch = Programmstart::Sperre_beginnen(ordner);
-    const auto sperre = Programmstart::Sperre_abwarten(std::move(versuch));
+    const auto sperre = Programmstart::Basisordner_sperren(ordner);
     if (!sperre) return 1;
     std::fputs("gesperrt\n", stdout);
     std::fflush(stdout);
