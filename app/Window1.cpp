@@ -37,8 +37,8 @@ void Window1::destroyInstance() {
 Window1::Window1(QWidget* parent) : QMainWindow(parent) {
     // First: the controls' openings (the package list) already ask for Window1::instance().
     registerInstance();
-    // dpkg takes about as long as building the controls: it runs meanwhile, and ListBox3's opening
-    // takes its output.
+    // dpkg takes about as long as building the controls: it runs meanwhile (if main has not started
+    // it already), and ListBox3's opening takes its output.
     Paketmanager::Auflistung_starten();
     createFrame();
     createFileManagerPage();

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Window1.h"
+#include "packages/Paketmanager.h"
 #include "platform/QuitWhenShown.h"
 #include "util/Programmstart.h"
 #include "util/privat.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     // before anything is read or written.
     const auto sperre = Programmstart::Basisordner_sperren(privat::Pfad());
     if (!sperre) return 1;
+    // dpkg takes longer than building the window: it starts before the menu bar, and the window's
+    // package list takes its output.
+    Paketmanager::Auflistung_starten();
     App::instance(); // the application object with its menu bar
     // Creates, builds, opens and shows the main window; it stays alive because it is open.
     Window1::instance();

@@ -37,18 +37,32 @@ QString MeldungNichtGespeichert() {
     return QStringLiteral("Die Termine konnten nicht gespeichert werden:\n") + TerminDatei;
 }
 
-QString Feld(const QString& zeile, int k) {
+namespace {
+// Field k (1-based) as a view into the line; the third field is the rest, '=' included.
+QStringView feldAnsicht(QStringView zeile, int k) {
     const qsizetype erstes = zeile.indexOf(u'=');
     if (k == 1) return erstes < 0 ? zeile : zeile.left(erstes);
-    if (erstes < 0) return QString();
+    if (erstes < 0) return {};
     const qsizetype zweites = zeile.indexOf(u'=', erstes + 1);
     if (k == 2) return zweites < 0 ? zeile.mid(erstes + 1) : zeile.mid(erstes + 1, zweites - erstes - 1);
-    if (k == 3) return zweites < 0 ? QString() : zeile.mid(zweites + 1);
-    return QString();
+    if (k == 3) return zweites < 0 ? QStringView() : zeile.mid(zweites + 1);
+    return {};
+}
+} // namespace
+
+QString Feld(const QString& zeile, int k) {
+    return feldAnsicht(zeile, k).toString();
 }
 
 QString Zeilentext(const QString& zeile) {
-    return Feld(zeile, 1) + QLatin1String("   ") + Feld(zeile, 2) + QLatin1String("   ") + Feld(zeile, 3);
+    // Made once per appointment when the list is filled: one string, no intermediate ones.
+    const QStringView datum = feldAnsicht(zeile, 1), zeit = feldAnsicht(zeile, 2),
+                      text = feldAnsicht(zeile, 3);
+    const QLatin1String luecke("   ");
+    QString s;
+    s.reserve(datum.size() + zeit.size() + text.size() + 2 * luecke.size());
+    s.append(datum).append(luecke).append(zeit).append(luecke).append(text);
+    return s;
 }
 
 QString NeueZeile(const QString& datum, const QString& zeit, const QString& text) {

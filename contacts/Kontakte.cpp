@@ -60,11 +60,15 @@ QString Datensatz(const QStringList& felder) {
 }
 
 QString Zeilentext(const QString& datensatz) {
-    const QString f1 = Feld(datensatz, 1).trimmed();
-    const QString f2 = Feld(datensatz, 2).trimmed();
-    const QString f3 = Feld(datensatz, 3).trimmed();
-    if (!f1.isEmpty()) return f1 + u' ' + f2 + u' ' + f3;
-    return f2 + u' ' + f3;
+    // Made once per contact when the list is filled: one string, no intermediate ones.
+    const QStringView f1 = feldAnsicht(datensatz, 1).trimmed();
+    const QStringView f2 = feldAnsicht(datensatz, 2).trimmed();
+    const QStringView f3 = feldAnsicht(datensatz, 3).trimmed();
+    QString s;
+    s.reserve(f1.size() + f2.size() + f3.size() + 2);
+    if (!f1.isEmpty()) s.append(f1).append(u' ');
+    s.append(f2).append(u' ').append(f3);
+    return s;
 }
 
 int KommaFeld(const QStringList& felder) {

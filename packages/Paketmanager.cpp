@@ -87,7 +87,7 @@ seams::Command listingCommand() {
 }
 
 void Auflistung_starten() {
-    laufendeAuflistung = seams::shell().start(listingCommand());
+    if (!laufendeAuflistung) laufendeAuflistung = seams::shell().start(listingCommand());
 }
 
 void Pakete_einlesen() {

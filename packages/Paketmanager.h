@@ -35,7 +35,8 @@ struct Listing {
 [[nodiscard]] seams::Command listingCommand();
 
 // Starts the listing command without waiting for it, so that it runs while the window is being
-// built; the next Pakete_einlesen takes its output instead of running the command again.
+// built; the next Pakete_einlesen takes its output instead of running the command again. A listing
+// started and not yet taken is kept: no second dpkg.
 void Auflistung_starten();
 
 // Runs the listing command through the shell seam (or takes the started one's output) and replaces

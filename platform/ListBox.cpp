@@ -155,9 +155,17 @@ void ListBox::addRows(const QList<QStringList>& rows) {
     setUpdatesEnabled(false);
     const int first = rowCount();
     setRowCount(first + int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < columnCount(); ++c)
-            setItem(first + i, c, newItem(c, rows.at(i).value(c)));
+    const int columns = columnCount();
+    {
+        // Each cell would announce itself with a signal of its own, which costs as much as making the
+        // cell: the new cells are announced once, together, below.
+        const QSignalBlocker still(model());
+        for (int i = 0; i < rows.size(); ++i)
+            for (int c = 0; c < columns; ++c)
+                setItem(first + i, c, newItem(c, rows.at(i).value(c)));
+    }
+    if (columns > 0)
+        emit model()->dataChanged(model()->index(first, 0), model()->index(rowCount() - 1, columns - 1));
     setUpdatesEnabled(updates);
 }
 

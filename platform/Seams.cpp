@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace seams {
 
 namespace {
@@ -47,6 +50,10 @@ class ProcessJob : public Job {
 public:
     explicit ProcessJob(const Command& c) {
         prepare(m_process, c);
+        // Nobody reads a started command's output before its result is asked for: in a pipe that holds
+        // all of it the command runs to its end meanwhile, instead of stopping at the first 64 KiB.
+        // Where the pipe can't grow, it stays as it was.
+        m_process.setChildProcessModifier([] { ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20); });
         m_process.start();
     }
     ~ProcessJob() override {

@@ -13,18 +13,34 @@ QFont monoFont(int pixelSize, bool italic) {
     return f;
 }
 
-void setTextColor(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, c);
+namespace {
+using Rollen = std::initializer_list<QPalette::ColorRole>;
+
+// The calendar gives its 37 day buttons their colours again on every redraw, mostly the ones they
+// have: a colour the control has set already (not merely inherited) is left as it is.
+void setzeFarbe(QWidget* w, Rollen rollen, const QColor& c) {
+    const QPalette& jetzt = w->palette();
+    const QBrush pinsel(c);
+    bool schonGesetzt = w->testAttribute(Qt::WA_SetPalette);
+    for (QPalette::ColorRole rolle : rollen)
+        for (int g = 0; schonGesetzt && g < QPalette::NColorGroups; ++g) {
+            const auto gruppe = static_cast<QPalette::ColorGroup>(g);
+            schonGesetzt = jetzt.isBrushSet(gruppe, rolle) && jetzt.brush(gruppe, rolle) == pinsel;
+        }
+    if (schonGesetzt) return;
+    QPalette p = jetzt;
+    for (QPalette::ColorRole rolle : rollen)
+        p.setColor(rolle, c);
     w->setPalette(p);
+}
+} // namespace
+
+void setTextColor(QWidget* w, const QColor& c) {
+    setzeFarbe(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, c);
 }
 
 void setBackgroundColor(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
-        p.setColor(role, c);
-    w->setPalette(p);
+    setzeFarbe(w, {QPalette::Base, QPalette::Window, QPalette::Button}, c);
     w->setAutoFillBackground(true);
 }
 

@@ -92,6 +92,24 @@ private slots:
         QCOMPARE(Paketmanager::pname, QStringList{QStringLiteral("adduser")});
     }
 
+    // The program starts the listing before its window, whose construction asks again: one dpkg run,
+    // and the next reading after the one that took it asks dpkg anew.
+    void startedListingIsStartedOnce() {
+        FakeShell shell;
+        shell.outputs[QStringLiteral("dpkg")] = englishHeader + adduser;
+        Paketmanager::Auflistung_starten();
+        Paketmanager::Auflistung_starten();
+        QCOMPARE(shell.calls.size(), 1);
+        shell.outputs[QStringLiteral("dpkg")] = englishHeader + bash;
+        Paketmanager::Pakete_einlesen();
+        QCOMPARE(shell.calls.size(), 1);
+        QCOMPARE(Paketmanager::pname, QStringList{QStringLiteral("adduser")});
+        Paketmanager::Auflistung_starten();
+        Paketmanager::Pakete_einlesen();
+        QCOMPARE(shell.calls.size(), 2);
+        QCOMPARE(Paketmanager::pname, QStringList{QStringLiteral("bash")});
+    }
+
     void secondRunReplacesListingWholly() {
         FakeShell shell;
         shell.outputs[QStringLiteral("dpkg")] = englishHeader + adduser + u'\n' + bash;

@@ -6,12 +6,14 @@
 #include "platform/PressButtonWatcher.h"
 #include "platform/PushButton.h"
 #include "platform/SegmentedButton.h"
+#include "platform/Style.h"
 #include "platform/TextArea.h"
 #include "platform/TextField.h"
 #include "platform/WebViewBase.h"
 
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -251,6 +253,35 @@ private slots:
         QCOMPARE(lb.cellText(0, 1), QStringLiteral("3"));
         lb.setRows(QStringList());
         QCOMPARE(lb.rowCount(), 0);
+    }
+
+    // A text colour given to a control stays its own, also when it equals the one it inherited so far
+    // and the control has colours of its own already; giving it again changes nothing.
+    void textColorGivenStaysWhenTheParentsChanges() {
+        QWidget parent;
+        auto* child = new QLabel(&parent);
+        setBackgroundColor(child, Qt::white);
+        setTextColor(&parent, Qt::red);
+        setTextColor(child, Qt::red);
+        setTextColor(child, Qt::red);
+        setTextColor(&parent, Qt::blue);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                QCOMPARE(child->palette().color(group, role), QColor(Qt::red));
+        QCOMPARE(child->palette().color(QPalette::Window), QColor(Qt::white));
+        setTextColor(child, Qt::green);
+        QCOMPARE(child->palette().color(QPalette::Text), QColor(Qt::green));
+    }
+
+    // Whoever watches the list's model hears of the appended cells in one change, not one per cell.
+    void listBoxAddRowsAnnouncesCellsOnce() {
+        ListBox lb(nullptr, 2);
+        lb.addRow(QStringLiteral("vorher"));
+        QSignalSpy changed(lb.model(), &QAbstractItemModel::dataChanged);
+        lb.addRows({{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b")}});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex(), lb.model()->index(1, 0));
+        QCOMPARE(changed.at(0).at(1).toModelIndex(), lb.model()->index(2, 1));
     }
 
     void listBoxCheckStateSurvivesColumnTypeSwitch() {

@@ -63,6 +63,20 @@ private slots:
         QCOMPARE(r.output, expected);
         QVERIFY(!job->isRunning());
     }
+    // Nobody reads a started command's output until its result is asked for; a listing larger than
+    // the usual pipe still runs to its end meanwhile (the marker is written after the output).
+    void realJobRunsToItsEndUnread() {
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("fertig"));
+        const QString script = QStringLiteral("printf '%300000s\\n' ''; : > \"$0\"");
+        auto job = seams::shell().start({QStringLiteral("sh"), {QStringLiteral("-c"), script, marker}});
+        // No event loop meanwhile: it would read the output.
+        QDeadlineTimer frist(5000);
+        while (!QFileInfo::exists(marker) && !frist.hasExpired())
+            QThread::msleep(10);
+        QVERIFY(QFileInfo::exists(marker));
+        QCOMPARE(job->result().output.size(), 300001);
+    }
     void realJobTellsItNeverStarted() {
         auto job = seams::shell().start({QStringLiteral("/nonexistent/ordavix-no-such-program"), {}});
         const seams::Result r = job->result();
