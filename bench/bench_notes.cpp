@@ -123,7 +123,8 @@ private slots:
         QTest::addColumn<int>("megabytes");
         QTest::addColumn<QString>("form");
         for (const int mb : {1, 5})
-            for (const char* form : {"one line without blanks", "one line of words", "lines of words"})
+            for (const char* form : {"one line without blanks", "one line of words",
+                                     "one line of words and an accent", "lines of words"})
                 QTest::addRow("%d MB, %s", mb, form) << mb << QString::fromLatin1(form);
     }
     void openLongNote() {
@@ -133,11 +134,13 @@ private slots:
         if (form == u"one line without blanks") {
             note = QByteArray(megabytes * 1000000, 'x');
         } else {
-            // German words with umlauts; a line of 72 bytes, or all in one.
-            const QByteArray zeile = form == u"lines of words" ? "Grüße aus Köln, ein Satz wie in einer Notiz, mit Äpfeln.\n"
-                                                                 : "Grüße aus Köln, ein Satz wie in einer Notiz, mit Äpfeln. ";
+            // German words with umlauts, in lines of 61 bytes or all in one.
+            const QByteArray satz = "Grüße aus Köln, ein Satz wie in einer Notiz, mit Äpfeln.";
+            const QByteArray zeile = satz + (form == u"lines of words" ? '\n' : ' ');
             while (note.size() < megabytes * 1000000)
                 note += zeile;
+            // A combining accent needs the font's shaping for the whole note.
+            if (form == u"one line of words and an accent") note.insert(1, "\xcc\x81");
         }
         fx->base.write(QStringLiteral("Karteikasten/Privat/Lang.kkt"), note);
         Window1* w = fx->open();
@@ -153,8 +156,8 @@ private slots:
             s->setValue(s->maximum());
             w->TextArea1->viewport()->repaint();
         });
-        qInfo("open a note of %d MB, %s: %.0f ms; a cursor step %.1f ms, scrolled to its end %.1f ms", megabytes,
-              qPrintable(form), ms, schritt, ende);
+        qInfo("open a note of %d MB, %s: %.0f ms; a cursor step %.1f ms, scrolled to its end %.1f ms",
+              megabytes, qPrintable(form), ms, schritt, ende);
         QCOMPARE(w->TextArea1->toPlainText().size(), QString::fromUtf8(note).size());
     }
 

@@ -59,10 +59,19 @@ bool ungeformtGleich(QStringView text) {
 }
 
 bool hatLangenAbsatz(QStringView text) {
-    qsizetype laenge = 0;
-    for (const QChar c : text) {
-        laenge = trenntAbsaetze(c) ? 0 : laenge + 1;
-        if (laenge >= langerAbsatz) return true;
+    // Looked for between line feeds first, in the quick steps of indexOf; only a stretch long enough is
+    // looked at character by character, for the rarer paragraph breaks.
+    for (qsizetype von = 0; von < text.size();) {
+        qsizetype bis = text.indexOf(u'\n', von);
+        if (bis < 0) bis = text.size();
+        if (bis - von >= langerAbsatz) {
+            qsizetype laenge = 0;
+            for (const QChar c : text.sliced(von, bis - von)) {
+                laenge = trenntAbsaetze(c) ? 0 : laenge + 1;
+                if (laenge >= langerAbsatz) return true;
+            }
+        }
+        von = bis + 1;
     }
     return false;
 }
@@ -141,15 +150,25 @@ void TextArea::absaetzeGeaendert(int position, int, int added) {
     const QTextDocument* d = document();
     // A change of the whole text counts the paragraph end that follows it.
     const int ende = qMin(position + added, d->characterCount() - 1);
-    for (QTextBlock b = d->findBlock(position); b.isValid() && b.position() <= ende; b = b.next())
+    const auto behalten = [](const QTextBlock& b) {
         if (b.length() >= langerAbsatz) b.layout()->setCacheEnabled(true);
+    };
+    const QTextBlock erster = d->findBlock(position);
+    const QTextBlock letzter = d->findBlock(ende);
+    behalten(erster);
+    behalten(letzter);
+    // The paragraphs in between are wholly new, so no longer than the change.
+    if (added >= langerAbsatz)
+        for (QTextBlock b = erster.next(); b.isValid() && b != letzter; b = b.next())
+            behalten(b);
     if (ende > position && !formt()) {
         QTextCursor neu(document());
         neu.setPosition(position);
         neu.setPosition(ende, QTextCursor::KeepAnchor);
         // Changed after this change is done: the whole text is laid out again with the new font.
         if (!ungeformtGleich(neu.selectedText()))
-            QMetaObject::invokeMethod(this, [this] { setFont(mitFormung(font(), true)); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { setFont(mitFormung(font(), true)); }, Qt::QueuedConnection);
     }
 }
 
