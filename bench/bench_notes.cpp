@@ -1,12 +1,13 @@
 // The notes page at the sizes that matter: a 1 MB note with 10,000 search hits (target 50 ms), a note
-// opened right after a search with 200,000 hits (target: at most twice a fresh open), notes made of
-// one long line (target: under a second up to 5 MB), and a category of 5,000 entries.
+// opened right after a search with 200,000 hits (target: at most twice a fresh open), notes of one long
+// line or of many (target: under a second up to 5 MB), and a category of 5,000 entries.
 #include "app/Window1.h"
 #include "bench/BenchRegistry.h"
 #include "notes/Karteikasten.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -118,28 +119,46 @@ private slots:
                  "opening a note after a big search costs more than twice a fresh open");
     }
 
-    void openOneLongLine_data() {
+    void openLongNote_data() {
         QTest::addColumn<int>("megabytes");
-        QTest::addColumn<bool>("blanks");
-        QTest::newRow("1 MB, no blank") << 1 << false;
-        QTest::newRow("1 MB, words") << 1 << true;
-        QTest::newRow("5 MB, no blank") << 5 << false;
-        QTest::newRow("5 MB, words") << 5 << true;
+        QTest::addColumn<QString>("form");
+        for (const int mb : {1, 5})
+            for (const char* form : {"one line without blanks", "one line of words",
+                                     "one line of words and an accent", "lines of words"})
+                QTest::addRow("%d MB, %s", mb, form) << mb << QString::fromLatin1(form);
     }
-    void openOneLongLine() {
+    void openLongNote() {
         QFETCH(int, megabytes);
-        QFETCH(bool, blanks);
-        QByteArray zeile(megabytes * 1000000, 'x');
-        if (blanks)
-            for (qsizetype i = 9; i < zeile.size(); i += 10)
-                zeile[i] = ' ';
-        fx->base.write(QStringLiteral("Karteikasten/Privat/Zeile.kkt"), zeile);
+        QFETCH(QString, form);
+        QByteArray note;
+        if (form == u"one line without blanks") {
+            note = QByteArray(megabytes * 1000000, 'x');
+        } else {
+            // German words with umlauts, in lines of 61 bytes or all in one.
+            const QByteArray satz = "Grüße aus Köln, ein Satz wie in einer Notiz, mit Äpfeln.";
+            const QByteArray zeile = satz + (form == u"lines of words" ? '\n' : ' ');
+            while (note.size() < megabytes * 1000000)
+                note += zeile;
+            // A combining accent needs the font's shaping for the whole note.
+            if (form == u"one line of words and an accent") note.insert(1, "\xcc\x81");
+        }
+        fx->base.write(QStringLiteral("Karteikasten/Privat/Lang.kkt"), note);
         Window1* w = fx->open();
         w->switchPage(Window1::NotesPage);
-        const double ms = medianMs(1, [w] { oeffnen(w, QStringLiteral("Privat"), QStringLiteral("Zeile")); });
-        qInfo("open a note of one %d MB line%s: %.0f ms", megabytes, blanks ? " of words" : " without blanks",
-              ms);
-        QCOMPARE(w->TextArea1->document()->characterCount(), zeile.size() + 1);
+        const double ms = medianMs(3, [w] { oeffnen(w, QStringLiteral("Privat"), QStringLiteral("Lang")); });
+        // Then what the user does first: the cursor steps on, the page scrolls to the end.
+        const double schritt = medianMs(3, [w] {
+            w->TextArea1->moveCursor(QTextCursor::Right);
+            w->TextArea1->viewport()->repaint();
+        });
+        const double ende = medianMs(1, [w] {
+            QScrollBar* s = w->TextArea1->verticalScrollBar();
+            s->setValue(s->maximum());
+            w->TextArea1->viewport()->repaint();
+        });
+        qInfo("open a note of %d MB, %s: %.0f ms; a cursor step %.1f ms, scrolled to its end %.1f ms",
+              megabytes, qPrintable(form), ms, schritt, ende);
+        QCOMPARE(w->TextArea1->toPlainText().size(), QString::fromUtf8(note).size());
     }
 
     void listCategoryOf5000Entries() {

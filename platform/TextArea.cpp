@@ -3,7 +3,11 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -13,6 +17,69 @@ bool trenntZeilen(QChar c) {
     if (c.unicode() < 0x80) return c == u' ' || (c >= u'\t' && c <= u'\r');
     // A no-break space glues its neighbours together for the layout, as any letter does.
     return c.isSpace() && c.decompositionTag() != QChar::NoBreak;
+}
+
+// Qt lays a paragraph out in one piece; from this length on that costs a noticeable part of a second.
+constexpr qsizetype langerAbsatz = 100000;
+
+bool trenntAbsaetze(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
+// Whether the font draws the character the same without shaping: letters of the scripts whose letters
+// stand alone, and no mark, joiner, soft hyphen or control character, which only shaping places, hides
+// or shows as a box.
+bool ungeformtGleich(QChar c) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x20 && u < 0x7F) || u == u'\t' || trenntAbsaetze(c)) return true;
+    if (c.isSurrogate()) return false;
+    switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+        return false;
+    default:
+        break;
+    }
+    switch (c.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ungeformtGleich(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return ungeformtGleich(c); });
+}
+
+bool hatLangenAbsatz(QStringView text) {
+    // Looked for between line feeds first, in the quick steps of indexOf; only a stretch long enough is
+    // looked at character by character, for the rarer paragraph breaks.
+    for (qsizetype von = 0; von < text.size();) {
+        qsizetype bis = text.indexOf(u'\n', von);
+        if (bis < 0) bis = text.size();
+        if (bis - von >= langerAbsatz) {
+            qsizetype laenge = 0;
+            for (const QChar c : text.sliced(von, bis - von)) {
+                laenge = trenntAbsaetze(c) ? 0 : laenge + 1;
+                if (laenge >= langerAbsatz) return true;
+            }
+        }
+        von = bis + 1;
+    }
+    return false;
+}
+
+QFont mitFormung(QFont f, bool formen) {
+    const int ohne = formen ? 0 : QFont::PreferNoShaping;
+    f.setStyleStrategy(QFont::StyleStrategy((f.styleStrategy() & ~QFont::PreferNoShaping) | ohne));
+    return f;
 }
 
 } // namespace
@@ -28,6 +95,8 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
+    // Runs inside every change, before Qt lays the changed paragraphs out.
+    connect(document(), &QTextDocument::contentsChange, this, &TextArea::absaetzeGeaendert);
 }
 
 QTextOption::WrapMode TextArea::wrapModeFor(QStringView text) {
@@ -54,14 +123,53 @@ QTextOption::WrapMode TextArea::wrapModeFor(QStringView text) {
     return summe > grenze ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
+bool TextArea::skipsShaping(QStringView text) {
+    // Shaping costs about as much as the rest of the layout, and does nothing for such a text.
+    return hatLangenAbsatz(text) && ungeformtGleich(text);
+}
+
+bool TextArea::formt() const {
+    return !(font().styleStrategy() & QFont::PreferNoShaping);
+}
+
 void TextArea::setPlainText(const QString& text) {
     const QTextOption::WrapMode mode = wrapModeFor(text);
-    if (mode != wordWrapMode()) {
+    const bool formen = !skipsShaping(text);
+    if (mode != wordWrapMode() || formen != formt()) {
         // Emptied first, so the old text isn't laid out again in the new mode just to be thrown away.
         clear();
         setWordWrapMode(mode);
+        setFont(mitFormung(font(), formen));
     }
     QTextEdit::setPlainText(text);
+}
+
+void TextArea::absaetzeGeaendert(int position, int, int added) {
+    // Qt throws a paragraph's layout away after each paint and works it out afresh, over the whole
+    // paragraph, for every paint and cursor blink; a long one keeps it.
+    const QTextDocument* d = document();
+    // A change of the whole text counts the paragraph end that follows it.
+    const int ende = qMin(position + added, d->characterCount() - 1);
+    const auto behalten = [](const QTextBlock& b) {
+        if (b.length() >= langerAbsatz) b.layout()->setCacheEnabled(true);
+    };
+    const QTextBlock erster = d->findBlock(position);
+    const QTextBlock letzter = d->findBlock(ende);
+    behalten(erster);
+    behalten(letzter);
+    // The paragraphs in between are wholly new, so no longer than the change.
+    if (added >= langerAbsatz)
+        for (QTextBlock b = erster.next(); b.isValid() && b != letzter; b = b.next())
+            behalten(b);
+    if (ende > position && !formt()) {
+        QTextCursor neu(document());
+        neu.setPosition(position);
+        neu.setPosition(ende, QTextCursor::KeepAnchor);
+        // Changed after this change is done: the whole text is laid out again with the new font.
+        if (!ungeformtGleich(neu.selectedText()))
+            QMetaObject::invokeMethod(
+                this, [this] { setFont(mitFormung(font(), true)); }, Qt::QueuedConnection);
+    }
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source) {

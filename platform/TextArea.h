@@ -9,7 +9,8 @@
 // Tab inserts a tab character; the selection stays visible without the focus.
 // Text wraps at word boundaries (a word wider than the line breaks anywhere), except in a text whose
 // runs without a blank are so long that laying them out that way would take seconds: such a text
-// wraps anywhere (wrapModeFor).
+// wraps anywhere (wrapModeFor). A text with a very long paragraph is shown without the font's shaping
+// where that looks the same (skipsShaping), and such a paragraph keeps its layout between paints.
 
 #include "platform/ContextMenu.h"
 
@@ -29,6 +30,9 @@ public:
     /// The wrap mode for a text: at word boundaries or anywhere, unless its long runs without a blank
     /// would make that quadratic, then anywhere.
     [[nodiscard]] static QTextOption::WrapMode wrapModeFor(QStringView text);
+    /// Whether a text is shown without the font's shaping: one with a paragraph so long that shaping
+    /// would cost a noticeable part of a second, and only when every character looks the same unshaped.
+    [[nodiscard]] static bool skipsShaping(QStringView text);
 
     void setRangeColor(int start, int length, const QColor& colour);
     [[nodiscard]] int selectionStart() const;
@@ -47,6 +51,10 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    [[nodiscard]] bool formt() const;
+    void absaetzeGeaendert(int position, int removed, int added);
 };
 
 } // namespace platform

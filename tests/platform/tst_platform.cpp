@@ -11,6 +11,7 @@
 #include "platform/TextField.h"
 #include "platform/WebViewBase.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
@@ -18,10 +19,21 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QtTest>
 
 using namespace platform;
+
+namespace {
+
+// A line of ordinary German text, long enough to be shown without the font's shaping.
+QString deutschLang() {
+    return QStringLiteral("Grüße aus Köln, „Äpfel“ – 5 € … ").repeated(8000);
+}
+
+} // namespace
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -434,6 +446,147 @@ private slots:
         ta.paste();
         QCOMPARE(ta.wordWrapMode(), QTextOption::WrapAnywhere);
         QCOMPARE(ta.toPlainText().size(), 4 + 1000000);
+    }
+
+    // Qt throws a paragraph's layout away after every paint and works it out again, over the whole
+    // paragraph, for every cursor blink: in a megabyte line each cost a fifth of a second.
+    void textAreaKeepsTheLayoutOfLongParagraphs_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a note of lines") << (QString(99, u'x') + u'\n').repeated(3000) << QString() << false;
+        QTest::newRow("one long line") << QString(200000, u'x') << QString() << true;
+        QTest::newRow("one long line of words")
+            << QStringLiteral("Wort ").repeated(40000) << QString() << true;
+        QTest::newRow("a long line pasted") << QStringLiteral("kurz") << QString(200000, u'y') << true;
+    }
+    void textAreaKeepsTheLayoutOfLongParagraphs() {
+        QFETCH(QString, text);
+        QFETCH(QString, pasted);
+        QFETCH(bool, kept);
+        TextArea ta;
+        ta.resize(400, 200);
+        ta.setPlainText(text);
+        if (!pasted.isEmpty()) {
+            ta.moveCursor(QTextCursor::End);
+            ta.insertPlainText(pasted);
+        }
+        ta.grab();
+        bool keptAny = false;
+        for (QTextBlock b = ta.document()->firstBlock(); b.isValid(); b = b.next())
+            keptAny = keptAny || b.layout()->cacheEnabled();
+        QCOMPARE(keptAny, kept);
+    }
+
+    // A kept layout is no stale one: a colour or a character added after a paint shows at once.
+    void textAreaShowsChangesToALongParagraph_data() {
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("coloured") << true;
+        QTest::newRow("typed") << false;
+    }
+    void textAreaShowsChangesToALongParagraph() {
+        QFETCH(bool, colour);
+        TextArea ta;
+        ta.resize(400, 200);
+        ta.setPlainText(QString(200000, u'x'));
+        const QImage vorher = ta.viewport()->grab().toImage();
+        if (colour) {
+            ta.setRangeColor(0, 10, Qt::red);
+        } else {
+            ta.moveCursor(QTextCursor::Start);
+            QTest::keyClicks(&ta, QStringLiteral("W"));
+        }
+        const QImage nachher = ta.viewport()->grab().toImage();
+        QVERIFY(nachher != vorher);
+        bool rot = false;
+        for (int y = 0; y < nachher.height(); ++y)
+            for (int x = 0; x < nachher.width(); ++x) {
+                const QColor p = nachher.pixelColor(x, y);
+                rot = rot || (p.red() > 200 && p.green() < 80 && p.blue() < 80);
+            }
+        QCOMPARE(rot, colour);
+        QCOMPARE(ta.toPlainText().size(), colour ? 200000 : 200001);
+    }
+
+    void textAreaSkipsShapingOnlyWhereItLooksTheSame_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("skips");
+        const QString deutsch = QStringLiteral("Grüße aus Köln, „Äpfel“ – 5 € … Straße; ");
+        QTest::newRow("a short note") << deutsch << false;
+        QTest::newRow("a long line of German") << deutsch.repeated(5000) << true;
+        QTest::newRow("a long note of short lines") << (deutsch + u'\n').repeated(5000) << false;
+        QTest::newRow("a long note of lines ended by CR") << (deutsch + u'\r').repeated(5000) << false;
+        QTest::newRow("Greek and Cyrillic") << QStringLiteral("Καλημέρα Привет ").repeated(20000) << true;
+        QTest::newRow("a combining accent") << deutsch.repeated(5000) + QStringLiteral("e\u0301") << false;
+        QTest::newRow("Arabic") << QStringLiteral("مرحبا ") + deutsch.repeated(5000) << false;
+        QTest::newRow("an emoji") << deutsch.repeated(5000) + QStringLiteral("\U0001F600") << false;
+        QTest::newRow("a joiner") << deutsch.repeated(5000) + QChar(0x200D) << false;
+    }
+    void textAreaSkipsShapingOnlyWhereItLooksTheSame() {
+        QFETCH(QString, text);
+        QFETCH(bool, skips);
+        QCOMPARE(TextArea::skipsShaping(text), skips);
+        TextArea ta;
+        ta.setPlainText(deutschLang()); // what the note before chose doesn't stay
+        ta.setPlainText(text);
+        QCOMPARE(bool(ta.font().styleStrategy() & QFont::PreferNoShaping), skips);
+        QCOMPARE(ta.toPlainText().size(), text.size());
+    }
+
+    // A mark that needs the shaping, added to a note shown without it, brings it back.
+    void textAreaShapesAgainWhenTheTextNeedsIt_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("pasted") << QStringLiteral("pasted");
+        QTest::newRow("typed") << QStringLiteral("typed");
+        QTest::newRow("inserted") << QStringLiteral("inserted");
+    }
+    void textAreaShapesAgainWhenTheTextNeedsIt() {
+        QFETCH(QString, how);
+        const QString mark = QStringLiteral("\u0301");
+        TextArea ta;
+        ta.setPlainText(deutschLang());
+        QVERIFY(ta.font().styleStrategy() & QFont::PreferNoShaping);
+        ta.moveCursor(QTextCursor::End);
+        if (how == u"typed") {
+            QTest::keyClick(&ta, Qt::Key_E);
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, mark);
+            QApplication::sendEvent(&ta, &taste);
+        } else if (how == u"pasted") {
+            auto* m = new QMimeData; // the clipboard takes it
+            m->setText(QStringLiteral("e") + mark);
+            QApplication::clipboard()->setMimeData(m, QClipboard::Clipboard);
+            ta.paste();
+        } else {
+            ta.insertPlainText(QStringLiteral("e") + mark);
+        }
+        QTRY_VERIFY(!(ta.font().styleStrategy() & QFont::PreferNoShaping));
+        QVERIFY(ta.document()->toRawText().endsWith(mark));
+    }
+
+    // What a long note shows of ordinary text is what a short one shows.
+    void textAreaShowsTextOfALongNoteAsAShortOne_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("German") << QStringLiteral("Grüße aus Köln: „Äpfel“, Öl – 10 € … fi ffi AV To");
+        QTest::newRow("Greek and Cyrillic") << QStringLiteral("Καλημέρα κόσμε, Привет мир");
+        QTest::newRow("a combining accent") << QStringLiteral("Cafe\u0301 na\u0308ive x\u0323\u0302");
+        QTest::newRow("Arabic") << QStringLiteral("Gruß: مرحبا بالعالم");
+    }
+    void textAreaShowsTextOfALongNoteAsAShortOne() {
+        QFETCH(QString, line);
+        QImage bild[2];
+        for (int lang = 0; lang < 2; ++lang) {
+            TextArea ta;
+            ta.setFont(QFont(QStringLiteral("Monospace"), 14));
+            ta.resize(600, 120);
+            // The long note holds the line, then a paragraph as long as the ones that skip the shaping.
+            ta.setPlainText(line + u'\n' + (lang ? QString(200000, u'x') : QStringLiteral("x")));
+            const QImage ganz = ta.viewport()->grab().toImage();
+            const QRectF ersteZeile =
+                ta.document()->documentLayout()->blockBoundingRect(ta.document()->firstBlock());
+            bild[lang] = ganz.copy(ersteZeile.toAlignedRect());
+        }
+        QVERIFY(!bild[0].isNull());
+        QCOMPARE(bild[1], bild[0]);
     }
 
     void segmentedButtonStartsAndReturnsToNoSelection() {
