@@ -54,6 +54,8 @@ void Kalender::Layout() {
     setFocusPolicy(Qt::NoFocus);
     // Its controls stand in its own coordinates, wherever the calendar itself stands.
     platform::markClientRoot(this);
+    // Most of them show Monospace 14, set here once for all (a page may have set it already).
+    platform::useFont(this, platform::monoFont(14));
 }
 
 void Kalender::CreateControls() {
