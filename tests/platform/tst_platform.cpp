@@ -52,6 +52,10 @@ private slots:
         QCOMPARE(spy.count(), 1);
         m.addRow(QStringLiteral("c")); // adding keeps an existing selection
         QCOMPARE(m.selectedText(), QStringLiteral("b"));
+        m.addRows({QStringLiteral("d"), QStringLiteral("e")});
+        QCOMPARE(m.selectedText(), QStringLiteral("b"));
+        QCOMPARE(m.rowCount(), 5);
+        QCOMPARE(m.rowText(4), QStringLiteral("e"));
         QCOMPARE(spy.count(), 1);
     }
 
