@@ -5,7 +5,6 @@
 #include "calendar/Kalender.h"
 #include "platform/Control.h"
 
-#include <QFontDatabase>
 #include <QTime>
 
 using namespace platform;
@@ -68,11 +67,9 @@ void Window1::createAppointmentsPage() {
         seite, {"GroupBox1", 1044, 419, 293, 210, Right | Bottom, " Zeitpunkt - Erinnerung "},
         textLook(14, true));
 
-    // The system font at its default size, every property its own: a font that leaves one unset
-    // takes it from the group box, which is italic Monospace.
+    // The system font at its default size, not the group box's italic Monospace.
     Look zeitfeld = inputLook();
-    zeitfeld.font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    zeitfeld.font->setResolveMask(QFont::AllPropertiesResolved);
+    zeitfeld.font = systemFont();
     TextField4 = control<TextField>(GroupBox1, {"TextField4", 1185, 466, 80, 27, Left | Top}, zeitfeld);
     TextField4->setInputMask(QStringLiteral("99:99")); // "9": digits only ("#" would take + and -)
 
@@ -103,8 +100,9 @@ void Window1::createAppointmentsPage() {
     // ---- tool bar
     QWidget* leiste = toolbarPage(AppointmentsPage);
 
+    // Its print dialog and the engine's menus show the system font, as everywhere outside the pages.
     myTextPrinter1 =
-        control<myTextPrinter>(leiste, {"myTextPrinter1", 20, 16, 50, 35, Left | Top}, plainLook());
+        control<myTextPrinter>(leiste, {"myTextPrinter1", 20, 16, 50, 35, Left | Top}, systemLook());
     myTextPrinter1->setFocusPolicy(Qt::TabFocus);
 
     Label3 = control<Label>(leiste, {"Label3", 310, 20, 65, 20, Left | Top, "Anzeige"}, labelLook());

@@ -82,6 +82,8 @@ void Window1::createFrame() {
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
+    // The font most controls of every page show, set before any of them exists (see Control.h).
+    client->setFont(monoFont(14));
     markClientRoot(client);
     client->setMinimumSize(kClientWidth, kClientHeight);
     client->resize(kClientWidth, kClientHeight); // anchors take this as the design size

@@ -12,6 +12,14 @@ namespace {
 constexpr int Spalten[7] = {20, 59, 98, 136, 174, 212, 250};
 constexpr int Zeilen[6] = {93, 120, 146, 172, 199, 225};
 
+// The chooser's rows: erstesJahr up to the last year the calendar shows.
+QStringList jahreAb(int erstesJahr) {
+    QStringList jahre;
+    for (int jahr = erstesJahr; jahr <= Monatsblatt::LetztesJahr; ++jahr)
+        jahre.append(QString::number(jahr));
+    return jahre;
+}
+
 } // namespace
 
 Kalender::Datumsknopf::Datumsknopf(qint64 index, QWidget* parent)
@@ -54,6 +62,8 @@ void Kalender::Layout() {
     setFocusPolicy(Qt::NoFocus);
     // Its controls stand in its own coordinates, wherever the calendar itself stands.
     platform::markClientRoot(this);
+    // Most of them show Monospace 14, set here once for all (a page may have set it already).
+    platform::useFont(this, platform::monoFont(14));
 }
 
 void Kalender::CreateControls() {
@@ -69,8 +79,7 @@ void Kalender::CreateControls() {
     Monatswahl->setSelectedRow(0);
 
     Jahreswahl = control<PopupMenu>(GroupBox1, {"Jahreswahl", 200, 20, 80, 22});
-    for (int jahr = 2016; jahr <= Monatsblatt::LetztesJahr; ++jahr)
-        Jahreswahl->addRow(QString::number(jahr));
+    Jahreswahl->addRows(jahreAb(2016));
     Jahreswahl->setSelectedRow(0);
 
     // The weekday heads, over the grid's columns; Sunday in red.
@@ -154,8 +163,7 @@ void Kalender::Event_Opening() {
 
 void Kalender::LadeJahre() {
     Jahreswahl->removeAllRows(); // selects nothing, so the year handler does not run here
-    for (int jahr = Monatsblatt::ErstesJahr; jahr <= Monatsblatt::LetztesJahr; ++jahr)
-        Jahreswahl->addRow(QString::number(jahr));
+    Jahreswahl->addRows(jahreAb(Monatsblatt::ErstesJahr));
 }
 
 void Kalender::Update() {

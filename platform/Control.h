@@ -11,8 +11,10 @@
 //   assign(members, built)           hands a run's controls to the members that keep them
 //
 // A row's caption is a button's caption, a label's text or a group box's title. The look gives the
-// font (Monospace 14 unless said otherwise; plainLook() sets none), the colours (background before
-// text colour, as the layouts list them) and a label's alignment.
+// font (Monospace 14 unless said otherwise; plainLook() gives none: the control keeps its parent's),
+// the colours (background before text colour, as the layouts list them) and a label's alignment.
+// A page, group box or dialog sets its common font before its controls are made (useFont, Style.h):
+// a control whose look asks for that font then shows it without a font of its own.
 
 #include "platform/Anchor.h"
 #include "platform/Style.h"
@@ -55,15 +57,20 @@ struct Look {
 [[nodiscard]] inline Look inputLook() { // text fields and text areas: black on white
     return {.background = rgb(0xFFFFFF), .text = rgb(0x000000)};
 }
-[[nodiscard]] inline Look plainLook() { // neither font nor colours: the system's, or no text at all
+// Neither font nor colours: the control keeps its parent's font (in a dialog without a font of its
+// own, the system's); mostly for controls that show no text.
+[[nodiscard]] inline Look plainLook() {
     return {.font = std::nullopt};
+}
+[[nodiscard]] inline Look systemLook() { // the platform's own font, whatever the page's
+    return {.font = systemFont()};
 }
 
 template <typename T> T* setUp(T* c, const Row& row, const Look& look = {}) {
     c->setObjectName(QString::fromUtf8(row.name));
     if (look.background) setBackgroundColor(c, *look.background);
     if (look.text) setTextColor(c, *look.text);
-    if (look.font) c->setFont(*look.font);
+    if (look.font) useFont(c, *look.font);
     if (row.caption) {
         const QString caption = QString::fromUtf8(row.caption);
         if constexpr (requires { c->setCaption(caption); })

@@ -22,8 +22,13 @@ void PopupMenu::addRow(const QString& text, const QVariant& tag) {
 }
 
 void PopupMenu::addRows(const QStringList& texts) {
-    for (const QString& t : texts)
-        addRow(t);
+    if (texts.isEmpty()) return;
+    // In one insertion: the drop-down list hears of its new rows once, not once a row.
+    const bool hadNone = currentIndex() < 0;
+    m_quiet = true;
+    insertItems(count(), texts);
+    if (hadNone) setCurrentIndex(-1);
+    m_quiet = false;
 }
 
 void PopupMenu::removeAllRows() {

@@ -20,8 +20,9 @@ void SegmentedButton::addSegment(const QString& caption, int width) {
     connect(b, &QToolButton::clicked, this, [this, index] { pressSegment(index); });
     m_segments.append(b);
     m_widths.append(width);
-    b->show();
+    // Placed before it is shown: a child shown without a size of its own is first sized to its hint.
     relayout();
+    b->show();
 }
 
 void SegmentedButton::fitToWidth() {

@@ -1,5 +1,6 @@
 #include "platform/Style.h"
 
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
@@ -11,6 +12,23 @@ QFont monoFont(int pixelSize, bool italic) {
     f.setPixelSize(pixelSize);
     f.setItalic(italic);
     return f;
+}
+
+// A font that left a property unset would take it from the parent, which may be a Monospace page.
+QFont systemFont() {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    return f;
+}
+
+// A page sets its common font once, before its controls exist; a control that shows that font
+// already gets none of its own. Setting it anyway would send a font-change event through the control
+// and its children, and a pop-up menu would build its drop-down list right then.
+void useFont(QWidget* w, const QFont& f) {
+    const QFont jetzt = w->font();
+    const bool geerbt = !w->testAttribute(Qt::WA_SetFont) && (f.resolveMask() & ~jetzt.resolveMask()) == 0;
+    if (geerbt && f.resolve(jetzt) == jetzt) return;
+    w->setFont(f);
 }
 
 namespace {

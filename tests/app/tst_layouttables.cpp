@@ -13,6 +13,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QToolButton>
@@ -185,7 +186,7 @@ private slots:
         QTest::newRow("ProgressWheel1") << "GroupBox1" << "ProgressWheel1" << QRect(1183, 582, 15, 23) << "" << "";
         QTest::newRow("Label9") << "GroupBox1" << "Label9" << QRect(1064, 470, 123, 20) << "zu dieser Zeit" << "Monospace 14";
         QTest::newRow("Label8") << "GroupBox1" << "Label8" << QRect(1249, 529, 59, 20) << "Minuten" << "Monospace 14";
-        QTest::newRow("myTextPrinter1") << "toolbar" << "myTextPrinter1" << QRect(20, 16, 50, 35) << "" << "";
+        QTest::newRow("myTextPrinter1") << "toolbar" << "myTextPrinter1" << QRect(20, 16, 50, 35) << "" << "System";
         QTest::newRow("Label3") << "toolbar" << "Label3" << QRect(310, 20, 65, 20) << "Anzeige" << "Monospace 14";
         QTest::newRow("PopupMenu3") << "toolbar" << "PopupMenu3" << QRect(378, 16, 135, 28) << "Alle" << "Monospace 14";
         QTest::newRow("Button5") << "toolbar" << "Button5" << QRect(900, 14, 106, 35) << "Hinzufügen" << "Monospace 14";
@@ -219,7 +220,7 @@ private slots:
         QTest::newRow("TextField12") << "content" << "TextField12" << QRect(387, 311, 240, 27) << "" << "Monospace 14";
         QTest::newRow("TextField13") << "content" << "TextField13" << QRect(387, 349, 240, 27) << "" << "Monospace 14";
         QTest::newRow("TextField14") << "content" << "TextField14" << QRect(387, 387, 240, 27) << "" << "Monospace 14";
-        QTest::newRow("myMapView1") << "content" << "myMapView1" << QRect(639, 84, 705, 546) << "" << "";
+        QTest::newRow("myMapView1") << "content" << "myMapView1" << QRect(639, 84, 705, 546) << "" << "System";
         QTest::newRow("Button11") << "toolbar" << "Button11" << QRect(20, 14, 57, 35) << "Neu" << "Monospace 14";
         QTest::newRow("Button15") << "toolbar" << "Button15" << QRect(1264, 14, 80, 35) << "Karte" << "Monospace 14";
         QTest::newRow("Button13") << "toolbar" << "Button13" << QRect(1080, 14, 80, 35) << "Ändern" << "Monospace 14";
@@ -242,7 +243,8 @@ private slots:
     }
     void packagesPage() { checkWindowRow(Window1::PackagesPage); }
 
-    // The rows of the pop-up menus: how many, the first ones and the last.
+    // The rows of the pop-up menus: how many, the first ones and the last; the drop-down list shows
+    // them in the menu's own font.
     void popupMenuRows_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("count");
@@ -271,6 +273,9 @@ private slots:
         for (int i = 0; i < firstRows.size(); ++i)
             QCOMPARE(p->rowText(i), firstRows.at(i));
         QCOMPARE(p->rowText(count - 1), last);
+        QCOMPARE(p->view()->font(), p->font());
+        QCOMPARE(p->view()->font().family(), QStringLiteral("Monospace"));
+        QCOMPARE(p->view()->font().pixelSize(), 14);
     }
 
     // The calendar before its opening, as its layout builds it; coordinates are the calendar's own.

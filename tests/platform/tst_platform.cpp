@@ -1,6 +1,8 @@
 #include "platform/Anchor.h"
 #include "platform/ContextMenu.h"
+#include "platform/Control.h"
 #include "platform/InputBlocker.h"
+#include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/PressButtonWatcher.h"
@@ -11,6 +13,7 @@
 #include "platform/TextField.h"
 #include "platform/WebViewBase.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDialog>
@@ -61,6 +64,10 @@ private slots:
         QCOMPARE(spy.count(), 1);
         m.addRow(QStringLiteral("c")); // adding keeps an existing selection
         QCOMPARE(m.selectedText(), QStringLiteral("b"));
+        m.addRows({QStringLiteral("d"), QStringLiteral("e")});
+        QCOMPARE(m.selectedText(), QStringLiteral("b"));
+        QCOMPARE(m.rowCount(), 5);
+        QCOMPARE(m.rowText(4), QStringLiteral("e"));
         QCOMPARE(spy.count(), 1);
     }
 
@@ -283,6 +290,44 @@ private slots:
         QCOMPARE(child->palette().color(QPalette::Window), QColor(Qt::white));
         setTextColor(child, Qt::green);
         QCOMPARE(child->palette().color(QPalette::Text), QColor(Qt::green));
+    }
+
+    // A control whose parent shows its look's font already gets none of its own, and shows what a
+    // font of its own would give it: the same properties, taken from the same places (resolve mask),
+    // also in a pop-up menu's drop-down list.
+    void lookFontIsTheSameWhetherGivenOrInherited_data() {
+        QTest::addColumn<QFont>("parentFont"); // mask 0: the parent has none of its own
+        QTest::addColumn<QFont>("lookFont");
+        QTest::addColumn<bool>("ownFont");
+        const QFont none;
+        QTest::newRow("no page font") << none << monoFont(14) << true;
+        QTest::newRow("page font") << monoFont(14) << monoFont(14) << false;
+        QTest::newRow("larger italic") << monoFont(14) << monoFont(16, true) << true;
+        QTest::newRow("upright in italic") << monoFont(14, true) << monoFont(14) << true;
+        QTest::newRow("system font") << monoFont(14) << systemFont() << true;
+    }
+    void lookFontIsTheSameWhetherGivenOrInherited() {
+        QFETCH(QFont, parentFont);
+        QFETCH(QFont, lookFont);
+        QFETCH(bool, ownFont);
+        QWidget page;
+        if (parentFont.resolveMask()) page.setFont(parentFont);
+        const Look look{.font = lookFont};
+        auto* label = control<Label>(&page, {"Label", 0, 0, 80, 20, {}, "Text"}, look);
+        auto* menu = control<PopupMenu>(&page, {"Menu", 0, 30, 80, 20}, look);
+        auto* givenLabel = new Label(&page);
+        givenLabel->setFont(lookFont);
+        auto* givenMenu = new PopupMenu(&page);
+        givenMenu->setFont(lookFont);
+        QCOMPARE(label->testAttribute(Qt::WA_SetFont), ownFont);
+        QCOMPARE(menu->testAttribute(Qt::WA_SetFont), ownFont);
+        const std::pair<QWidget*, QWidget*> pairs[] = {
+            {label, givenLabel}, {menu, givenMenu}, {menu->view(), givenMenu->view()}};
+        for (const auto& [built, given] : pairs) {
+            QCOMPARE(built->font(), given->font());
+            QCOMPARE(built->font().toString(), given->font().toString());
+            QCOMPARE(built->font().resolveMask(), given->font().resolveMask());
+        }
     }
 
     // Whoever watches the list's model hears of the appended cells in one change, not one per cell.
