@@ -34,6 +34,15 @@ void Window1::destroyInstance() {
     delete s_instance;
 }
 
+void Window1::endOfRun() {
+    if (!s_instance) return;
+    if (platform::WebViewBase::engineLoaded()) {
+        destroyInstance();
+        return;
+    }
+    if (QWidget* f = QApplication::focusWidget(); f && s_instance->isAncestorOf(f)) f->clearFocus();
+}
+
 Window1::Window1(QWidget* parent) : QMainWindow(parent) {
     // First: the controls' openings (the package list) already ask for Window1::instance().
     registerInstance();

@@ -63,6 +63,11 @@ public:
     [[nodiscard]] static Window1* existing();
     // Tests: deletes the open window and clears the registration.
     static void destroyInstance();
+    // At the end of the run, before the application object goes: the focus leaves the controls (a
+    // note being edited is saved as on any focus loss); a window whose web views started the engine is
+    // deleted, since the engine must end first. Any other window is left to the end of the process,
+    // which takes back its thousands of list rows at once instead of one by one.
+    static void endOfRun();
 
     // Page indices, the same for both panels.
     enum Page {

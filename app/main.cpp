@@ -14,13 +14,13 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavix"));
     QApplication::setApplicationVersion(App::version());
+    // dpkg takes longer than building the window: it starts first (listing packages changes nothing,
+    // so also not for a program that the lock turns away), and the window's package list takes its output.
+    Paketmanager::Auflistung_starten();
     // A second program on the same data would overwrite the first one's changes: it ends here,
     // before anything is read or written.
     const auto sperre = Programmstart::Basisordner_sperren(privat::Pfad());
     if (!sperre) return 1;
-    // dpkg takes longer than building the window: it starts before the menu bar, and the window's
-    // package list takes its output.
-    Paketmanager::Auflistung_starten();
     App::instance(); // the application object with its menu bar
     // Creates, builds, opens and shows the main window; it stays alive because it is open.
     Window1::instance();
@@ -28,7 +28,6 @@ int main(int argc, char** argv) {
     if (QCoreApplication::arguments().contains(QStringLiteral("--quit-when-shown")))
         platform::quitWhenShown(Window1::instance());
     const int code = qapp.exec();
-    // The window's web views must go before the application object, or the web engine complains.
-    Window1::destroyInstance();
+    Window1::endOfRun();
     return code;
 }

@@ -53,6 +53,10 @@ WebEngineModule* webEngineModule() {
 
 } // namespace
 
+bool WebViewBase::engineLoaded() {
+    return g_module.module != nullptr;
+}
+
 void WebViewBase::setModuleFolderForTests(const QString& folder) {
     g_module = ModuleState{folder};
 }

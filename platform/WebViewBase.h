@@ -28,6 +28,9 @@ public:
     [[nodiscard]] bool hasView() const { return m_page != nullptr; }
     WebPage* page();
 
+    /// True once the web engine's module has been loaded in this run.
+    [[nodiscard]] static bool engineLoaded();
+
     /// Tests: look for the module only in folder (a null string restores the usual places) and try
     /// loading it anew on the next use.
     static void setModuleFolderForTests(const QString& folder);

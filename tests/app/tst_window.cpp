@@ -61,6 +61,25 @@ private slots:
         QCOMPARE(Window1::existing(), nullptr); // no second window was built on the way
     }
 
+    // Without the web engine the window stays to the end of the process, but a note being edited is
+    // saved as on any focus loss before the application object goes.
+    void endOfRunSavesTheEditedNoteAndKeepsAWindowWithoutEngine() {
+        fx->base.write(QStringLiteral("Karteikasten/Privat/Alpha.kkt"), "alpha");
+        Window1* w = fx->open();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        choose(w, "AnwendungenNotizen");
+        w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText(QStringLiteral("Privat")));
+        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
+                          w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
+        QTest::keyClicks(w->TextArea1, QStringLiteral("neu "));
+        QVERIFY(w->TextArea1->hasFocus());
+        QVERIFY(!platform::WebViewBase::engineLoaded());
+        Window1::endOfRun();
+        QCOMPARE(fx->base.read(QStringLiteral("Karteikasten/Privat/Alpha.kkt")), QByteArray("neu alpha"));
+        QCOMPARE(Window1::existing(), w);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
     // No test before this one in this file may show a web page: the engine, once mapped, stays.
     void startingNeverStartsTheWebEngine() {
         Window1* w = fx->open();
