@@ -112,15 +112,15 @@ public:
     // ---- notes page (layout: app/NotesPageLayout.cpp, handlers: notes/NotesPage.cpp)
     void createNotesPage();
     void attachNotesHandlers();
-    platform::PopupMenu* PopupMenu1 = nullptr;  // category chooser
-    platform::ListBox* ListBox1 = nullptr;      // entries of the chosen category
-    platform::TextField* TextField2 = nullptr;  // search term
-    platform::PushButton* Button3 = nullptr;    // "Suche"
-    platform::TextArea* TextArea1 = nullptr;    // note editor
-    platform::PushButton* Button1 = nullptr;    // "Neue Kategorie"
-    platform::PushButton* Button2 = nullptr;    // "Neuer Eintrag"
-    platform::PushButton* Button4 = nullptr;    // "Drucken"
-    TrefferMarkierung* notesHits = nullptr;     // the search hits coloured in TextArea1
+    platform::PopupMenu* PopupMenu1 = nullptr; // category chooser
+    platform::ListBox* ListBox1 = nullptr;     // entries of the chosen category
+    platform::TextField* TextField2 = nullptr; // search term
+    platform::PushButton* Button3 = nullptr;   // "Suche"
+    platform::TextArea* TextArea1 = nullptr;   // note editor
+    platform::PushButton* Button1 = nullptr;   // "Neue Kategorie"
+    platform::PushButton* Button2 = nullptr;   // "Neuer Eintrag"
+    platform::PushButton* Button4 = nullptr;   // "Drucken"
+    TrefferMarkierung* notesHits = nullptr;    // the search hits coloured in TextArea1
     void PopupMenu1_SelectionChanged(int row);
     bool PopupMenu1_ContextualMenuItemSelected(const QString& item);
     bool PopupMenu1_ConstructContextualMenu(QStringList& items, int x, int y);
@@ -207,8 +207,8 @@ public:
                         *TextField9 = nullptr, *TextField10 = nullptr, *TextField11 = nullptr,
                         *TextField12 = nullptr, *TextField13 = nullptr, *TextField14 = nullptr;
     myMapView* myMapView1 = nullptr;
-    platform::PushButton *Button11 = nullptr, *Button15 = nullptr, *Button13 = nullptr,
-                         *Button12 = nullptr, *Button14 = nullptr;
+    platform::PushButton *Button11 = nullptr, *Button15 = nullptr, *Button13 = nullptr, *Button12 = nullptr,
+                         *Button14 = nullptr;
     // TextField6 .. TextField14, in the order of the fields of a contact record.
     [[nodiscard]] QList<platform::TextField*> Kontaktfelder() const;
     bool myListBox1_MouseDown(int x, int y);

@@ -5,8 +5,8 @@
 //   - debug lines of the program's own logging categories ("ordavix.*"), meant for a developer at work
 // Real warnings and the benchmarks' figures (qInfo) pass. One at a time; not for nesting.
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 class QuietMessages {
 public:

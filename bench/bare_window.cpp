@@ -101,7 +101,8 @@ void buildAppointments(Page content, Page tools) {
         content.add<QLabel>(120, 20, QString::fromLatin1(legend));
     content.add<QGroupBox>(293, 40)->setTitle(QStringLiteral(" Zeitpunkt - Erinnerung "));
     content.add<QLineEdit>(80, 27)->setInputMask(QStringLiteral("99:99"));
-    content.repeat(6, [&](int i) { content.add<QPushButton>(28, 24, QString::number(i * 5))->setCheckable(true); });
+    content.repeat(
+        6, [&](int i) { content.add<QPushButton>(28, 24, QString::number(i * 5))->setCheckable(true); });
     content.add<QPushButton>(80, 35, QStringLiteral("Start"));
     content.add<QPushButton>(80, 35, QStringLiteral("Stopp"));
     content.add<QWidget>(15, 23);

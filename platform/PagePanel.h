@@ -19,8 +19,7 @@ public:
     // placed and anchored on it right after the panel's geometry was set see the final size.
     [[nodiscard]] QWidget* page(int i) const {
         QWidget* p = m_pages.value(i);
-        if (p && p->size() != size())
-            p->setGeometry(rect());
+        if (p && p->size() != size()) p->setGeometry(rect());
         return p;
     }
     [[nodiscard]] int pageCount() const { return static_cast<int>(m_pages.size()); }

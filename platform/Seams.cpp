@@ -85,19 +85,24 @@ public:
 } // namespace
 
 QString baseFolder() {
-    if (!g_baseFolder.isEmpty())
-        return g_baseFolder;
+    if (!g_baseFolder.isEmpty()) return g_baseFolder;
     QString dir = QCoreApplication::applicationDirPath();
     while (dir.size() > 1 && dir.endsWith(u'/'))
         dir.chop(1);
     return dir == QLatin1String("/") ? QString() : dir;
 }
 
-void setBaseFolder(const QString& folder) { g_baseFolder = folder; }
+void setBaseFolder(const QString& folder) {
+    g_baseFolder = folder;
+}
 
-QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
+QDateTime now() {
+    return g_clock ? g_clock() : QDateTime::currentDateTime();
+}
 
-void setClock(std::function<QDateTime()> clock) { g_clock = std::move(clock); }
+void setClock(std::function<QDateTime()> clock) {
+    g_clock = std::move(clock);
+}
 
 void message(const QString& text) {
     if (g_message) {
@@ -108,13 +113,17 @@ void message(const QString& text) {
     box.exec();
 }
 
-void setMessageHandler(std::function<void(const QString&)> handler) { g_message = std::move(handler); }
+void setMessageHandler(std::function<void(const QString&)> handler) {
+    g_message = std::move(handler);
+}
 
 ShellRunner& shell() {
     static ProcessRunner real;
     return g_shell ? *g_shell : real;
 }
 
-void setShellRunner(ShellRunner* runner) { g_shell = runner; }
+void setShellRunner(ShellRunner* runner) {
+    g_shell = runner;
+}
 
 } // namespace seams

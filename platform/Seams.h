@@ -30,9 +30,9 @@ struct Command {
         : program(std::move(program_)), arguments(std::move(arguments_)) {}
     QString program;
     QStringList arguments;
-    bool mergeErrorOutput = true;  // false: only standard output is returned
-    QStringList unsetEnvironment;  // variables removed from the child's environment
-    int timeoutMs = -1;            // sync only: -1 waits for the end; on timeout the process is killed
+    bool mergeErrorOutput = true; // false: only standard output is returned
+    QStringList unsetEnvironment; // variables removed from the child's environment
+    int timeoutMs = -1;           // sync only: -1 waits for the end; on timeout the process is killed
 };
 
 struct Result {
