@@ -104,6 +104,9 @@ private slots:
             QTest::keyClick(w->TextArea1, Qt::Key_X);
             w->TextArea1->viewport()->repaint();
         };
+        // The fresh figures follow the big note too, only without its search: what is compared is the
+        // search's lasting cost, not that of having had a 1 MB note open once.
+        oeffnen(w, QStringLiteral("Privat"), QStringLiteral("Gross"));
         const double frisch = medianMs(11, kleinOeffnen);
         const double getipptFrisch = medianMs(5, tippen);
         oeffnen(w, QStringLiteral("Privat"), QStringLiteral("Gross"));
