@@ -6,8 +6,6 @@
 
 #include <QDir>
 #include <QLoggingCategory>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTemporaryFile>
 
 Q_LOGGING_CATEGORY(lcDruck, "ordavix.appointments.print")
@@ -56,7 +54,12 @@ void myTextPrinter::seiteGeladen(bool ok) {
         fertig();
         return;
     }
-    m_printer = std::make_unique<QPrinter>();
+    platform::WebEngineModule* module = engineModule(); // there, as the page has loaded
+    if (!module) {
+        fertig();
+        return;
+    }
+    m_printer = {module->createPrinter(), DruckerFreigeben{module}};
     if (!druckerWaehlen(*m_printer)) {
         fertig();
         return;
@@ -79,6 +82,10 @@ void myTextPrinter::fertig() {
 }
 
 bool myTextPrinter::druckerWaehlen(QPrinter& printer) {
-    QPrintDialog dialog(&printer, this);
-    return dialog.exec() == QDialog::Accepted;
+    platform::WebEngineModule* module = engineModule();
+    return module && module->choosePrinter(printer, this);
+}
+
+void myTextPrinter::DruckerFreigeben::operator()(QPrinter* printer) const {
+    module->destroyPrinter(printer);
 }

@@ -25,11 +25,17 @@ protected:
     virtual bool druckerWaehlen(QPrinter& printer);
 
 private:
+    // The printer is made and freed by the web engine's module, which alone links Qt's print support.
+    struct DruckerFreigeben {
+        platform::WebEngineModule* module;
+        void operator()(QPrinter* printer) const;
+    };
+
     void seiteGeladen(bool ok);
     void gedruckt(bool ok);
     void fertig();
 
     bool m_druckenNachLaden = false;
-    std::unique_ptr<QTemporaryFile> m_seite; // the page being loaded or printed
-    std::unique_ptr<QPrinter> m_printer;     // lives until the engine has finished printing
+    std::unique_ptr<QTemporaryFile> m_seite;               // the page being loaded or printed
+    std::unique_ptr<QPrinter, DruckerFreigeben> m_printer; // lives until the engine has finished printing
 };

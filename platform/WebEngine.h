@@ -36,9 +36,14 @@ class WebEngineModule {
 public:
     virtual ~WebEngineModule() = default;
     virtual WebPage* createPage(QWidget* parent, WebPageEvents events) = 0;
+    // Printers live on this side too, so the program needs no symbol of Qt's print support.
+    virtual QPrinter* createPrinter() = 0;
+    virtual void destroyPrinter(QPrinter* printer) = 0;
+    // The print dialog for printer; false when the user cancels.
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
 };
 
 } // namespace platform
 
-#define ORDAVIX_WEB_ENGINE_MODULE_IID "org.ordavix.WebEngineModule/1"
+#define ORDAVIX_WEB_ENGINE_MODULE_IID "org.ordavix.WebEngineModule/2"
 Q_DECLARE_INTERFACE(platform::WebEngineModule, ORDAVIX_WEB_ENGINE_MODULE_IID)

@@ -53,6 +53,10 @@ WebEngineModule* webEngineModule() {
 
 } // namespace
 
+WebEngineModule* WebViewBase::engineModule() {
+    return webEngineModule();
+}
+
 bool WebViewBase::engineLoaded() {
     return g_module.module != nullptr;
 }
@@ -72,7 +76,7 @@ WebViewBase::~WebViewBase() {
 
 WebPage* WebViewBase::page() {
     if (m_page) return m_page;
-    WebEngineModule* module = webEngineModule();
+    WebEngineModule* module = engineModule();
     if (!module) return nullptr;
     // Reports stop as soon as dropPage() has begun, so a closing view reports nothing.
     m_page = module->createPage(this, {[this](bool ok) {

@@ -15,6 +15,7 @@ class QPrinter;
 
 namespace platform {
 
+class WebEngineModule;
 class WebPage;
 
 class WebViewBase : public QWidget {
@@ -27,6 +28,10 @@ public:
     void loadHtml(const QString& html);
     [[nodiscard]] bool hasView() const { return m_page != nullptr; }
     WebPage* page();
+
+    /// The web engine's module, loaded on first use; nullptr when it can't be loaded (the user has been
+    /// told, once per run).
+    static WebEngineModule* engineModule();
 
     /// True once the web engine's module has been loaded in this run.
     [[nodiscard]] static bool engineLoaded();

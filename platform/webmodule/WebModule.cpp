@@ -1,7 +1,10 @@
-// The module that holds the web engine: the only code of the program that links Qt WebEngine.
+// The module that holds the web engine: the only code of the program that links Qt WebEngine, and
+// Qt's print support with it.
 #include "platform/WebEngine.h"
 
 #include <QObject>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -32,6 +35,12 @@ class OrdavixWebEngineModule : public QObject, public platform::WebEngineModule 
 public:
     platform::WebPage* createPage(QWidget* parent, platform::WebPageEvents events) override {
         return new Page(parent, std::move(events));
+    }
+    QPrinter* createPrinter() override { return new QPrinter; }
+    void destroyPrinter(QPrinter* printer) override { delete printer; }
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 

@@ -98,6 +98,7 @@ private slots:
         QVERIFY(!mapped.isEmpty());
         QVERIFY2(!mapped.contains("libQt6WebEngine"), "Qt WebEngine is mapped after start");
         QVERIFY2(!mapped.contains("ordavix_web.so"), "the web module is loaded after start");
+        QVERIFY2(!mapped.contains("libQt6PrintSupport"), "Qt PrintSupport is mapped after start");
     }
 
     void versionsAreIndependent() {
