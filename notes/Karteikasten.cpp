@@ -133,11 +133,9 @@ QString Zeilenumbruch(const QString& text) {
 } // namespace
 
 QString NotizText(const QByteArray& bytes) {
-    const QString art = privat::TestBytesEncoding(bytes);
-    if (art == QLatin1String("utf8")) return QStringDecoder(QStringDecoder::Utf8).decode(bytes);
-    // Only well-formed UTF-16/32 with a byte-order mark gets here; the decoder reads the mark's order.
-    if (art == QLatin1String("utf16")) return QStringDecoder(QStringDecoder::Utf16).decode(bytes);
-    if (art == QLatin1String("utf32")) return QStringDecoder(QStringDecoder::Utf32).decode(bytes);
+    // UTF-8, and UTF-16/32 with a byte-order mark, read as any data file does; only stray bytes in
+    // otherwise UTF-8 text are a note's own case.
+    if (privat::TestBytesEncoding(bytes) != QLatin1String("ansi")) return privat::BytesAlsText(bytes);
     qCDebug(lcNotes) << "note is not UTF-8, stray bytes shown as Windows-1252";
     return gemischtLesen(bytes);
 }
@@ -171,14 +169,9 @@ QString Laden(const QString& kategorie, const QString& eintrag) {
     gezeigt.aktiv = true;
     gezeigt.kategorie = kategorie;
     gezeigt.eintrag = eintrag;
-    const QString path = EintragPfad(kategorie, eintrag);
-    if (privat::vdTest(path) != QLatin1String("n")) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            gezeigt.geladeneBytes = file.readAll();
-        else
-            gezeigt.gelesen = false;
-    }
+    privat::Dateiinhalt inhalt = privat::DateiLesen(EintragPfad(kategorie, eintrag));
+    gezeigt.gelesen = inhalt.status != privat::Lesbarkeit::Unlesbar;
+    gezeigt.geladeneBytes = std::move(inhalt.bytes);
     gezeigt.geladenerText = NotizText(gezeigt.geladeneBytes);
     return gezeigt.geladenerText;
 }
