@@ -67,9 +67,7 @@ void Window1::createContactsPage() {
            controls<TextField>(page, felder, inputLook()));
 
     // Created visible and empty: the web engine starts with the first map, not with the program.
-    // The engine's menus show the system font, as everywhere outside the pages.
-    myMapView1 = control<myMapView>(page, {"myMapView1", 639, 84, 705, 546, Left | Top | Right | Bottom},
-                                    systemLook());
+    myMapView1 = control<myMapView>(page, {"myMapView1", 639, 84, 705, 546, Left | Top | Right | Bottom});
     myMapView1->Ort = QString();
     myMapView1->Street = QString();
     myMapView1->url = QString();

@@ -152,11 +152,14 @@ QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz) {
     return t.toUtf8();
 }
 
-Anlage LeereDateiAnlegen(const QString& path) {
+Anlage LeereDateiAnlegen(const QString& path, QString* grund) {
     if (privat::vdTest(path) != QLatin1String("n")) return Anlage::Existiert;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return file.exists() ? Anlage::Existiert : Anlage::Fehler;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (file.exists()) return Anlage::Existiert;
+        if (grund) *grund = file.errorString();
+        return Anlage::Fehler;
+    }
     return Anlage::Angelegt;
 }
 

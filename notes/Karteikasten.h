@@ -64,8 +64,9 @@ void reset();
 [[nodiscard]] QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz);
 
 enum class Anlage { Angelegt, Existiert, Fehler };
-/// Creates an empty file; an existing file is never truncated.
-[[nodiscard]] Anlage LeereDateiAnlegen(const QString& path);
+/// Creates an empty file; an existing file is never truncated. On Fehler, grund (when given) is the
+/// system's reason.
+[[nodiscard]] Anlage LeereDateiAnlegen(const QString& path, QString* grund = nullptr);
 
 /// The shown note's path, "" while the editor shows none.
 [[nodiscard]] QString GezeigterPfad();
@@ -109,6 +110,23 @@ struct VorabSicherung {
 // ---- safety
 /// A category name that may be handed to "rm -r": never "", "." or "..", never holding a "/".
 [[nodiscard]] bool LoeschbareKategorie(const QString& kategorie);
+
+// ---- steps on disk of the entry and category commands (KarteikastenDateien.cpp)
+/// What a step on disk did: done, or the message for the user with the path and the system's reason.
+struct Dateischritt {
+    bool ok = true;
+    QString meldung;
+};
+/// Deletes the entry's file at pfad; a file that is gone already counts as deleted.
+[[nodiscard]] Dateischritt EintragLoeschen(const QString& eintrag, const QString& pfad);
+/// Moves the entry's file from quelle to ziel, never over anything at ziel.
+[[nodiscard]] Dateischritt EintragVerschieben(const QString& eintrag, const QString& quelle,
+                                              const QString& ziel);
+/// The message for an entry whose file at pfad could not be created for grund.
+[[nodiscard]] QString AnlageMeldung(const QString& eintrag, const QString& pfad, const QString& grund);
+/// The message for a category folder at pfad that is still there after rm, which said ausgabe.
+[[nodiscard]] QString KategorieBleibtMeldung(const QString& kategorie, const QString& pfad,
+                                             const QString& ausgabe);
 
 // ---- filling the notes page (KarteikastenAnzeige.cpp)
 /// Lists the category folders in the category chooser, with no row selected.

@@ -5,7 +5,8 @@
 // Every command that replaces, moves or ends the shown note saves it first (saveFirst). When that save
 // fails the user is told and the command stops with the text in the editor; only the same command
 // again, with no typing in between, gives the edit up. A focus loss saves silently: the command that
-// took the focus tells, once.
+// took the focus tells, once. The editor lets go of its note only once the command's step on disk has
+// succeeded; a failed step is told with its path and reason and leaves the page as it was.
 #include "app/Window1.h"
 #include "notes/EintragHinzufuegen.h"
 #include "notes/EintragUmbenennen.h"
@@ -52,6 +53,25 @@ bool editorFreigeben(const QString& befehl) {
     if (!Window1::instance()->saveFirst(befehl)) return false;
     editorLeeren();
     return true;
+}
+
+// The shown note's row, selected again after a right-click on another row came to nothing.
+void gezeigteZeileWaehlen() {
+    Window1* w = Window1::instance();
+    const Karteikasten::GezeigteNotiz& g = Karteikasten::gezeigt;
+    if (!g.aktiv || g.kategorie != Karteikasten::aktuelleKategorie) return;
+    for (int i = 0; i < w->ListBox1->rowCount(); ++i) {
+        if (w->ListBox1->cellText(i, 0) == g.eintrag) {
+            w->ListBox1->setSelectedRow(i);
+            return;
+        }
+    }
+}
+
+// A step on disk that failed changes nothing on screen: the editor keeps its note, bound to its file.
+void schrittFehlgeschlagen(const QString& meldung) {
+    seams::message(meldung);
+    gezeigteZeileWaehlen();
 }
 
 } // namespace
@@ -163,22 +183,30 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
             privat::VerzeichnisUmbenennen(alterPfad, neuerPfad);
     } else if (item == kLoeschen) {
         if (!Karteikasten::LoeschbareKategorie(kategorie)) return false;
-        // The shown note goes with its category, and its edit with it when that can't be saved; saved
-        // when it can, in case the folder outlives rm.
-        if (Karteikasten::gezeigt.aktiv && Karteikasten::gezeigt.kategorie == kategorie)
-            (void)Karteikasten::Sichern(Karteikasten::Editortext());
-        else if (!saveFirst(QStringLiteral("kategorie loeschen:") + kategorie))
+        // Saved first, also a note in this folder: when rm leaves the folder, the note stays open.
+        if (!saveFirst(QStringLiteral("kategorie loeschen:") + kategorie)) return false;
+        const QString pfad = Karteikasten::KategoriePfad(kategorie);
+        QString ausgabe;
+        {
+            // The note is on disk as the editor shows it and input waits: no focus loss while rm
+            // runs has anything to write into the folder.
+            platform::InputBlocker blocker;
+            ausgabe = privat::sVerzeichnisLoeschen(pfad);
+            // Input that arrived meanwhile waited in the queue; let it arrive now, into the blocker.
+            QCoreApplication::processEvents();
+        }
+        if (privat::vdTest(pfad) != QLatin1String("n")) {
+            // What rm did remove leaves the list; the rest of the page stays.
+            if (Karteikasten::aktuelleKategorie == kategorie) Karteikasten::Eintraege_anzeigen();
+            schrittFehlgeschlagen(Karteikasten::KategorieBleibtMeldung(kategorie, pfad, ausgabe));
             return false;
-        Karteikasten::Vergessen(); // while rm runs, no focus loss may write into the folder
-        platform::InputBlocker blocker;
-        privat::sVerzeichnisLoeschen(Karteikasten::KategoriePfad(kategorie));
-        // Input that arrived meanwhile waited in the queue; let it arrive now, into the blocker.
-        QCoreApplication::processEvents();
+        }
     } else {
         return false;
     }
     // The chooser is refilled without a choice; the page shows no category until one is chosen. The
-    // shown note was saved or given up above, and its folder has gone or moved: no save into the old path.
+    // shown note was saved or given up above, and its folder may have gone or moved: no save into the
+    // old path.
     Karteikasten::Kategorien_anzeigen();
     Karteikasten::aktuelleKategorie.clear();
     Karteikasten::aktuell.clear();
@@ -267,13 +295,13 @@ bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
         if (gezeigt) Karteikasten::gezeigt.eintrag = neu; // the editor's note now lives under the new name
     } else if (item == kLoeschen) {
         // The shown note itself is not saved: the user is deleting it, its edit too. Any other is.
-        if (!gezeigt && !editorFreigeben(befehl)) return false;
-        if (!privat::DateiLoeschen(pfad) && privat::vdTest(pfad) != QLatin1String("n")) {
-            seams::message(QStringLiteral("Der Eintrag \"") + eintrag +
-                           QString::fromUtf8("\" konnte nicht gelöscht werden."));
+        if (!gezeigt && !saveFirst(befehl)) return false;
+        const Karteikasten::Dateischritt schritt = Karteikasten::EintragLoeschen(eintrag, pfad);
+        if (!schritt.ok) {
+            schrittFehlgeschlagen(schritt.meldung);
             return false;
         }
-        if (gezeigt) editorLeeren(); // before the focus moves: no save may bring the file back
+        editorLeeren(); // before the focus moves: no save may bring the file back
         ListBox1->setFocus();
         ListBox1->removeRow(row);
         ListBox1->setSelectedRow(-1);
@@ -288,17 +316,20 @@ bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
         if (ziel.isEmpty()) return false;
         const QString zielPfad = Karteikasten::EintragPfad(ziel, eintrag);
         if (privat::vdTest(zielPfad) != QLatin1String("n")) {
-            seams::message(QStringLiteral("Der Eintrag \"") + eintrag +
-                           QStringLiteral("\" existiert in der Kategorie \"") + ziel +
-                           QStringLiteral("\" bereits."));
+            schrittFehlgeschlagen(QStringLiteral("Der Eintrag \"") + eintrag +
+                                  QStringLiteral("\" existiert in der Kategorie \"") + ziel +
+                                  QStringLiteral("\" bereits."));
             return false;
         }
-        // Let go before the file moves: the editor never writes to the old path again.
-        if (!editorFreigeben(befehl)) return false;
-        Karteikasten::aktuell.clear();
-        // A source or target folder that has gone is reported by the move itself.
-        if (!privat::DateiVerschieben(pfad, zielPfad) && privat::vdTest(pfad) != QLatin1String("n"))
+        // The note was saved before the dialog, which took all input meanwhile. Let go right after the
+        // file has moved, with no event in between: the editor never writes to the old path again.
+        const Karteikasten::Dateischritt schritt = Karteikasten::EintragVerschieben(eintrag, pfad, zielPfad);
+        if (!schritt.ok) {
+            schrittFehlgeschlagen(schritt.meldung);
             return false;
+        }
+        editorLeeren();
+        Karteikasten::aktuell.clear();
         ListBox1->removeRow(row);
         ListBox1->setSelectedRow(-1);
     }
@@ -326,18 +357,19 @@ void Window1::Button2_Pressed() {
         seams::message(existiert);
         return;
     }
-    if (!editorFreigeben(command)) return;
-    switch (Karteikasten::LeereDateiAnlegen(pfad)) {
+    QString grund;
+    switch (Karteikasten::LeereDateiAnlegen(pfad, &grund)) {
     case Karteikasten::Anlage::Existiert:
         seams::message(existiert);
         return;
     case Karteikasten::Anlage::Fehler:
-        seams::message(QStringLiteral("Der Eintrag \"") + name +
-                       QStringLiteral("\" konnte nicht angelegt werden."));
+        schrittFehlgeschlagen(Karteikasten::AnlageMeldung(name, pfad, grund));
         return;
     case Karteikasten::Anlage::Angelegt:
         break;
     }
+    // Saved before the dialog; let go now that the new note is there to take the editor.
+    editorLeeren();
     Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
     Karteikasten::Eintraege_anzeigen();
     for (int i = ListBox1->rowCount() - 1; i >= 0; --i) {
@@ -347,7 +379,6 @@ void Window1::Button2_Pressed() {
             break;
         }
     }
-    // The editor was emptied when the open note was let go above.
     Karteikasten::Angelegt(kategorie, name);
     TextArea1->setFocus();
 }

@@ -39,7 +39,8 @@ void DateienInVerzeichnisVerschieben(const QString& srcFolder, const QString& ds
 /// Renames a folder with `mv old new` (argument list); does nothing when newPath already exists.
 void VerzeichnisUmbenennen(const QString& oldPath, const QString& newPath);
 /// Shows "rm -r \"path\"", then runs `rm -r path` (argument list) and pumps events until it ends.
-void sVerzeichnisLoeschen(const QString& path);
+/// Answers what rm said (its error output included); whether the folder has gone is the caller's test.
+QString sVerzeichnisLoeschen(const QString& path);
 
 // ---- Text files and encoding repair
 

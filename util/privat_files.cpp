@@ -159,10 +159,10 @@ void VerzeichnisUmbenennen(const QString& oldPath, const QString& newPath) {
     (void)seams::shell().run({QStringLiteral("mv"), {oldPath, newPath}});
 }
 
-void sVerzeichnisLoeschen(const QString& path) {
+QString sVerzeichnisLoeschen(const QString& path) {
     if (!sichererOrdnerpfad(path)) {
         qCWarning(lcPrivat) << "refused to delete" << path;
-        return;
+        return QString();
     }
     seams::message(QStringLiteral("rm -r \"") + path + u'"');
     std::unique_ptr<seams::Job> job =
@@ -170,7 +170,7 @@ void sVerzeichnisLoeschen(const QString& path) {
     if (!QCoreApplication::instance()) {
         while (job->isRunning())
             QThread::msleep(10);
-        return;
+        return job->result().output;
     }
     // Keep the window painting while rm works, but take no input meanwhile. The timer makes sure
     // the waiting pump wakes up regularly to look at rm again.
@@ -178,6 +178,7 @@ void sVerzeichnisLoeschen(const QString& path) {
     wecker.start(20);
     while (job->isRunning())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    return job->result().output;
 }
 
 } // namespace privat

@@ -220,7 +220,7 @@ private slots:
         QTest::newRow("TextField12") << "content" << "TextField12" << QRect(387, 311, 240, 27) << "" << "Monospace 14";
         QTest::newRow("TextField13") << "content" << "TextField13" << QRect(387, 349, 240, 27) << "" << "Monospace 14";
         QTest::newRow("TextField14") << "content" << "TextField14" << QRect(387, 387, 240, 27) << "" << "Monospace 14";
-        QTest::newRow("myMapView1") << "content" << "myMapView1" << QRect(639, 84, 705, 546) << "" << "System";
+        QTest::newRow("myMapView1") << "content" << "myMapView1" << QRect(639, 84, 705, 546) << "" << "Monospace 14";
         QTest::newRow("Button11") << "toolbar" << "Button11" << QRect(20, 14, 57, 35) << "Neu" << "Monospace 14";
         QTest::newRow("Button15") << "toolbar" << "Button15" << QRect(1264, 14, 80, 35) << "Karte" << "Monospace 14";
         QTest::newRow("Button13") << "toolbar" << "Button13" << QRect(1080, 14, 80, 35) << "Ändern" << "Monospace 14";

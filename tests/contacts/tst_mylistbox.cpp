@@ -81,6 +81,26 @@ private slots:
         QCOMPARE(rows(l), (QStringList{QStringLiteral("Bäcker"), QString(), QStringLiteral("letzte")}));
     }
 
+    // Every line of the file is a row, an empty one too (what Liste2Datei writes for one empty row);
+    // only the last line end starts none.
+    void listFileLinesBecomeRows_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("one empty line") << QByteArray("\n") << QStringList{QString()};
+        QTest::newRow("one empty line, CR LF") << QByteArray("\r\n") << QStringList{QString()};
+        QTest::newRow("two empty lines") << QByteArray("\n\n") << QStringList{QString(), QString()};
+    }
+    void listFileLinesBecomeRows() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, expected);
+        TempBase base;
+        base.write("liste.txt", file);
+        myListBox l;
+        l.addRow(QStringLiteral("alt"));
+        l.Datei2Liste(base.file("liste.txt"));
+        QCOMPARE(rows(l), expected);
+    }
+
     void emptyListAndMissingFile() {
         TempBase base;
         myListBox l;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -253,8 +254,10 @@ private slots:
         QCOMPARE(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/A/neu.kkt")),
                  Karteikasten::Anlage::Angelegt);
         QCOMPARE(QFileInfo(base.file("Karteikasten/A/neu.kkt")).size(), 0);
-        QCOMPARE(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/fehlt/neu.kkt")),
+        QString grund;
+        QCOMPARE(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/fehlt/neu.kkt"), &grund),
                  Karteikasten::Anlage::Fehler);
+        QCOMPARE(grund, qt_error_string(ENOENT)); // the system's reason, for the user
     }
 
     void trefferFindsOverlappingHits_data() {

@@ -27,38 +27,21 @@ using namespace testsupport;
 
 namespace {
 
-// Runs mv and rm for real (argument lists, no shell), answers everything else like FakeShell; for the
-// printer it notes what the print file held at the moment lpr ran.
-class FolderShell : public FakeShell {
+// The folder commands for real when asked; for the printer it notes what the print file held at the
+// moment lpr ran.
+class PrintingShell : public FolderShell {
 public:
-    bool real = false;
     QString printFile;
     QByteArray printed;
     bool printFileExisted = false;
 
     seams::Result run(const seams::Command& c) override {
-        seams::Result r = FakeShell::run(c);
         if (c.program == QLatin1String("lpr")) {
             printFileExisted = QFile::exists(printFile);
             QFile f(printFile);
             if (f.open(QIODevice::ReadOnly)) printed = f.readAll();
         }
-        if (real && c.program == QLatin1String("mv")) {
-            seams::setShellRunner(nullptr);
-            r = seams::shell().run(c);
-            seams::setShellRunner(this);
-        }
-        return r;
-    }
-    std::unique_ptr<seams::Job> start(const seams::Command& c) override {
-        if (real && c.program == QLatin1String("rm")) {
-            calls.append(QStringList{c.program} + c.arguments);
-            seams::setShellRunner(nullptr);
-            auto job = seams::shell().start(c);
-            seams::setShellRunner(this);
-            return job;
-        }
-        return FakeShell::start(c);
+        return FolderShell::run(c);
     }
 };
 
@@ -88,7 +71,7 @@ public:
     static void initMain() { testsupport::initMain(); }
 
 private:
-    FolderShell* shell = nullptr;
+    PrintingShell* shell = nullptr;
 
     qsizetype failedSaves() const {
         return fx->messages.texts.filter("Die Notiz konnte nicht gespeichert werden").size();
@@ -96,7 +79,7 @@ private:
 
 private slots:
     void init() {
-        auto folderShell = std::make_unique<FolderShell>();
+        auto folderShell = std::make_unique<PrintingShell>();
         shell = folderShell.get();
         fx = std::make_unique<WindowFixture>(std::move(folderShell));
         shell->printFile = fx->base.file("drucktemp.txt");
@@ -538,7 +521,10 @@ private slots:
         QTimer::singleShot(50, this, [this, &clickedDuringDeletion] {
             QTest::mouseClick(w->Button1, Qt::LeftButton); // would open "Kategorie hinzufügen"
             clickedDuringDeletion = QApplication::activeModalWidget() != nullptr;
-            QTimer::singleShot(50, this, [this] { shell->jobsRunning = false; });
+            QTimer::singleShot(50, this, [this] { // rm has done its work
+                QDir(fx->base.file("Karteikasten/Arbeit")).removeRecursively();
+                shell->jobsRunning = false;
+            });
         });
         contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen"));
         QVERIFY(!clickedDuringDeletion);
@@ -818,6 +804,7 @@ private slots:
         QTest::newRow("rename an entry") << SavingCommand{[this] { answerName("Bx"); }, [this] { entryMenu("Beta", "Umbenennen"); }, [exists](auto&) { return exists("Karteikasten/Privat/Bx.kkt"); }} << "Beta";
         QTest::newRow("delete an entry") << SavingCommand{{}, [this] { entryMenu("Beta", QString::fromUtf8("Löschen")); }, [exists](auto&) { return !exists("Karteikasten/Privat/Beta.kkt"); }} << "Beta";
         QTest::newRow("move an entry") << SavingCommand{answerMove, [this] { entryMenu("Beta", "In Kategorie verschieben"); }, [exists](auto&) { return exists("Karteikasten/Arbeit/Beta.kkt"); }} << "Beta";
+        QTest::newRow("delete the category") << SavingCommand{{}, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen")); }, [this, called](auto&) { return called({"rm", "-r", fx->base.file("Karteikasten/Privat")}); }} << "Alpha";
         QTest::newRow("rename the category") << SavingCommand{[this] { answerName("Privat2"); }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); }, [this, called](auto&) { return called({"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")}); }} << "Alpha";
         QTest::newRow("Suche") << SavingCommand{{}, [this] { w->TextField2->setText("alpha"); QTest::mouseClick(w->Button3, Qt::LeftButton); }, [](auto&) { return !Karteikasten::Pos.isEmpty(); }} << "Alpha";
         QTest::newRow("Drucken") << SavingCommand{{}, [this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }, [this, called](auto&) { return called({"lpr", fx->base.file("drucktemp.txt")}); }} << "Alpha";

@@ -7,8 +7,11 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
+#include <cerrno>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -37,6 +40,31 @@ private:
     QString cannotSave() const {
         return "Die Notiz konnte nicht gespeichert werden:\n" + alpha() +
                QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung.");
+    }
+
+    QString path(const QString& category, const QString& entry) const {
+        return fx->base.file("Karteikasten/" + category + "/" + entry + ".kkt");
+    }
+    static QFile::Permissions lockedFolder() { return QFile::ReadOwner | QFile::ExeOwner; }
+    // Open Alpha, type: the note every failed step below must leave open and saving.
+    void openAlphaAndType() {
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" eins");
+    }
+    // Nothing changed on screen: Alpha open, bound to its file, its text there and its row selected;
+    // typing and a focus change reach its file.
+    void alphaStillOpenAndSaving(const QStringList& rows) {
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha eins"));
+        QCOMPARE(Karteikasten::GezeigterPfad(), alpha());
+        QCOMPARE(w->PopupMenu1->selectedText(), QString("Privat"));
+        QCOMPARE(entries(), rows);
+        QCOMPARE(w->ListBox1->selectedText(), QString("Alpha"));
+        w->TextArea1->setFocus();
+        type(" zwei");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha eins zwei"));
     }
 
     // Alpha, read-only, gets an edit; the click on Beta stops with the message, the edit kept.
@@ -161,12 +189,116 @@ private slots:
         type(" neu");
         entryMenu("Alpha", QString::fromUtf8("Löschen"));
         QCOMPARE(fx->messages.texts,
-                 QStringList{QString::fromUtf8("Der Eintrag \"Alpha\" konnte nicht gelöscht werden.")});
+                 QStringList{QString::fromUtf8("Der Eintrag \"Alpha\" konnte nicht gelöscht werden:\n") +
+                             alpha() + u'\n' + qt_error_string(EACCES)});
         QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha neu"));
         QCOMPARE(Karteikasten::GezeigterPfad(), alpha());
         clickEntry("Beta");
         QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha neu"));
+    }
+
+    // A step on disk that fails lets the open note stay where it was, and tells the path and the
+    // system's reason.
+    void failedStepOnDiskKeepsTheOpenNote_data() {
+        QTest::addColumn<QString>("locked");  // the folder made read-only, "" none
+        QTest::addColumn<QString>("command"); // delete, move, move-gone, new
+        QTest::addColumn<QString>("message"); // the first line of the message
+        QTest::addColumn<QString>("paths");   // what follows it up to the reason, base folder as @
+        QTest::addColumn<int>("reason");      // errno
+        // clang-format off
+        const QString privat = "@/Karteikasten/Privat/", arbeit = "@/Karteikasten/Arbeit/";
+        QTest::newRow("delete another entry") << "Privat" << "delete" << QString::fromUtf8("Der Eintrag \"Beta\" konnte nicht gelöscht werden:") << privat + "Beta.kkt" << EACCES;
+        QTest::newRow("move, target folder locked") << "Arbeit" << "move" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:" << privat + "Beta.kkt\nnach " + arbeit + "Beta.kkt" << EACCES;
+        QTest::newRow("move, source folder locked") << "Privat" << "move" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:" << privat + "Beta.kkt\nnach " + arbeit + "Beta.kkt" << EACCES;
+        QTest::newRow("move, target folder gone") << "" << "move-gone" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:" << privat + "Beta.kkt\nnach " + arbeit + "Beta.kkt" << ENOENT;
+        QTest::newRow("new entry") << "Privat" << "new" << "Der Eintrag \"Neu\" konnte nicht angelegt werden:" << privat + "Neu.kkt" << EACCES;
+        // clang-format on
+    }
+    void failedStepOnDiskKeepsTheOpenNote() {
+        QFETCH(QString, locked);
+        QFETCH(QString, command);
+        QFETCH(QString, message);
+        QFETCH(QString, paths);
+        QFETCH(int, reason);
+        if (!locked.isEmpty()) setMode("Karteikasten/" + locked, lockedFolder());
+        openAlphaAndType();
+        if (command == QLatin1String("delete")) {
+            entryMenu("Beta", QString::fromUtf8("Löschen"));
+        } else if (command == QLatin1String("new")) {
+            answerName("Neu");
+            QTest::mouseClick(w->Button2, Qt::LeftButton);
+        } else {
+            const bool gone = command == QLatin1String("move-gone");
+            answer<EintragVerschieben>([this, gone](EintragVerschieben* d) {
+                if (gone) QVERIFY(QDir(fx->base.file("Karteikasten/Arbeit")).removeRecursively());
+                d->PopupMenu1->setSelectedRow(0);
+                d->Button1->click();
+            });
+            entryMenu("Beta", "In Kategorie verschieben");
+        }
+        paths.replace(u'@', fx->base.path());
+        QCOMPARE(fx->messages.texts, QStringList{message + u'\n' + paths + u'\n' + qt_error_string(reason)});
+        alphaStillOpenAndSaving({"Alpha", "Beta", "Gamma"});
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QCOMPARE(readAsOwner("Karteikasten/Privat/Beta.kkt"), QByteArray("beta"));
+        QVERIFY(!QFile::exists(path("Arbeit", "Beta")));
+        QVERIFY(!QFile::exists(path("Privat", "Neu")));
+    }
+
+    // Deleting the open note's category saves it first; when rm leaves the folder, the note stays open.
+    void categoryDeleteSavesFirstAndKeepsTheNoteWhenRmFails() {
+        fx.reset(); // its fakes go before the new ones come
+        auto shell = std::make_unique<FolderShell>();
+        shell->real = true; // rm meets the locked folder
+        fx = std::make_unique<WindowFixture>(std::move(shell));
+        fx->base.write("Karteikasten/Privat/Alpha.kkt", "alpha");
+        fx->base.write("Karteikasten/Privat/Beta.kkt", "beta");
+        setMode("Karteikasten/Privat/Alpha.kkt", readOnly());
+        setMode("Karteikasten/Privat", lockedFolder());
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" wichtig");
+        const QString privat = fx->base.file("Karteikasten/Privat");
+        const auto deleteCategory = [this] {
+            contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen"));
+        };
+        const auto rmCalls = [this] {
+            QList<QStringList> rm;
+            for (const QStringList& call : std::as_const(fx->shell.calls))
+                if (call.first() == QLatin1String("rm")) rm.append(call);
+            return rm;
+        };
+        deleteCategory();
+        QCOMPARE(fx->messages.texts, QStringList{cannotSave()});
+        QCOMPARE(rmCalls(), QList<QStringList>());
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig"));
+
+        deleteCategory(); // the same command again gives the edit up and runs rm
+        QCOMPARE(rmCalls(), (QList<QStringList>{{"rm", "-r", privat}}));
+        QCOMPARE(fx->messages.texts.size(), 3);
+        QCOMPARE(fx->messages.texts.at(1), "rm -r \"" + privat + "\"");
+        const QString told = fx->messages.texts.at(2);
+        QVERIFY2(
+            told.startsWith(QString::fromUtf8("Die Kategorie \"Privat\" konnte nicht gelöscht werden:\n") +
+                            privat + u'\n'),
+            qPrintable(told));
+        // rm's own words follow
+        QVERIFY2(told.contains("rm: ") && told.contains(qt_error_string(EACCES)), qPrintable(told));
+        QVERIFY(QFileInfo(privat).isDir());
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha"));
+        QCOMPARE(Karteikasten::GezeigterPfad(), alpha());
+        QCOMPARE(w->PopupMenu1->selectedText(), QString("Privat"));
+        QCOMPARE(entries(), (QStringList{"Alpha", "Beta"}));
+        QCOMPARE(w->ListBox1->selectedText(), QString("Alpha"));
+
+        setMode("Karteikasten/Privat/Alpha.kkt", QFile::ReadOwner | QFile::WriteOwner);
+        w->TextArea1->setFocus();
+        type(" danach");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha danach"));
+        QCOMPARE(fx->messages.texts.size(), 3);
     }
 
     // A note that can't be read is told when it opens and never written over.
