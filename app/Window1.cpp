@@ -240,8 +240,9 @@ void Window1::Event_Opening() {
         if (!meldung.isEmpty()) seams::message(meldung);
     };
     if (privat::Dateitest(Terminkalender::TerminDatei)) {
-        if (!privat::DateiANSI2UTF8(Terminkalender::TerminDatei))
-            melden(privat::MeldungUmwandlung(Terminkalender::TerminDatei));
+        QString grund;
+        if (!privat::DateiANSI2UTF8(Terminkalender::TerminDatei, &grund))
+            melden(privat::MeldungUmwandlung(Terminkalender::TerminDatei, grund));
         melden(Terminkalender::Termine_einlesen());
     }
 

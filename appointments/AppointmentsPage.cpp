@@ -21,9 +21,10 @@ const QString kLoeschenTipp = QStringLiteral("Löschen nur möglich, wenn alle T
 
 // Writes the changed lines; on failure the lines go back to what the file still holds and the user is told.
 bool speichernOderZuruecknehmen(const QStringList& vorher) {
-    if (Termine_speichern()) return true;
+    QString grund;
+    if (Termine_speichern(&grund)) return true;
     Termine = vorher;
-    seams::message(MeldungNichtGespeichert());
+    seams::message(MeldungNichtGespeichert(grund));
     return false;
 }
 

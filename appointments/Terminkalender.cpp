@@ -26,15 +26,18 @@ void Termine_sortieren() {
     sortieren(Termine);
 }
 
-bool Termine_speichern() {
+bool Termine_speichern(QString* grund) {
     // What the file held is unknown, so writing it would replace the user's appointments unseen.
     if (TerminDateiUnlesbar) return false;
-    return privat::StringArray2Datei(TerminDatei, 0, Termine);
+    // In a base folder the user can't write, the file itself may still be.
+    return privat::StringArray2Datei(TerminDatei, 0, Termine, privat::Direktschreiben::WennOrdnerGesperrt,
+                                     grund);
 }
 
-QString MeldungNichtGespeichert() {
+QString MeldungNichtGespeichert(const QString& grund) {
     if (TerminDateiUnlesbar) return privat::MeldungUnlesbar(TerminDatei);
-    return QStringLiteral("Die Termine konnten nicht gespeichert werden:\n") + TerminDatei;
+    return privat::MitGrund(QStringLiteral("Die Termine konnten nicht gespeichert werden:\n") + TerminDatei,
+                            grund);
 }
 
 namespace {

@@ -30,11 +30,12 @@ void TermineAnzeigen(const QList<qsizetype>& indizes);
 
 // ---- work on the globals
 void Termine_sortieren();
-/// Writes Termine whole to TerminDatei in one atomic replace; false leaves the old file as it was.
+/// Writes Termine whole to TerminDatei in one atomic replace (in place when only the folder is
+/// read-only); false leaves the old file as it was, grund (when given) the system's reason.
 /// An unreadable TerminDatei is never written.
-[[nodiscard]] bool Termine_speichern();
-/// The message of a refused or failed save.
-[[nodiscard]] QString MeldungNichtGespeichert();
+[[nodiscard]] bool Termine_speichern(QString* grund = nullptr);
+/// The message of a refused or failed save, with the system's reason for a failed one.
+[[nodiscard]] QString MeldungNichtGespeichert(const QString& grund = QString());
 
 // ---- one appointment line
 /// Field k (1 date, 2 time, 3 text) split at "="; the text is everything after the second "=".

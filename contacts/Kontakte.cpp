@@ -158,7 +158,8 @@ QString Kartenanfrage(const QString& ort, const QString& street, const QString& 
 
 QString Kontaktdaten_einlesen() {
     if (!privat::Dateitest(KonDatei)) return QString();
-    const bool umgewandelt = privat::DateiANSI2UTF8(KonDatei);
+    QString grund;
+    const bool umgewandelt = privat::DateiANSI2UTF8(KonDatei, &grund);
     QStringList zeilen;
     if (privat::Datei2StringArray(KonDatei, zeilen) == privat::Lesbarkeit::Unlesbar) {
         KonDateiUnlesbar = true;
@@ -167,13 +168,15 @@ QString Kontaktdaten_einlesen() {
     // An empty line written by another program must neither hide the records after it nor let the
     // next save drop them, so it is skipped rather than taken as the end.
     Kontakt += Datensaetze(zeilen);
-    return umgewandelt ? QString() : privat::MeldungUmwandlung(KonDatei);
+    return umgewandelt ? QString() : privat::MeldungUmwandlung(KonDatei, grund);
 }
 
-bool Kontaktdatei_schreiben() {
+bool Kontaktdatei_schreiben(QString* grund) {
     // What the file held is unknown, so writing it would replace the user's contacts unseen.
     if (KonDateiUnlesbar) return false;
-    const bool ok = privat::StringArray2Datei(KonDatei, 1, Kontakt);
+    // In a base folder the user can't write, the file itself may still be.
+    const bool ok =
+        privat::StringArray2Datei(KonDatei, 1, Kontakt, privat::Direktschreiben::WennOrdnerGesperrt, grund);
     if (!ok) qCWarning(lcKontakte) << "could not write" << KonDatei;
     return ok;
 }

@@ -74,9 +74,10 @@ inline constexpr char MeldungLoeschfehler[] = "Die Datei Kontaktdaten.dat konnte
 /// Appends the records of KonDatei to Kontakt (repairing its encoding first); answers the message to
 /// show about a failed repair or an unreadable file, "" when all went well.
 QString Kontaktdaten_einlesen();
-/// Replaces KonDatei atomically with Kontakt's records; false when the old file is still in place.
+/// Replaces KonDatei atomically with Kontakt's records (in place when only the folder is read-only);
+/// false when the old file is still in place, grund (when given) then the system's reason.
 /// An unreadable KonDatei is never written.
-[[nodiscard]] bool Kontaktdatei_schreiben();
+[[nodiscard]] bool Kontaktdatei_schreiben(QString* grund = nullptr);
 
 // ---- working on the main window (KontakteFenster.cpp)
 

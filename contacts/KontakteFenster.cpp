@@ -61,9 +61,10 @@ void Kontaktsuche_anzeigen(const QString& text) {
 }
 
 bool Kontaktdatei_schreiben_melden() {
-    if (Kontaktdatei_schreiben()) return true;
+    QString grund;
+    if (Kontaktdatei_schreiben(&grund)) return true;
     seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei)
-                                    : QString::fromUtf8(MeldungSchreibfehler));
+                                    : privat::MitGrund(QString::fromUtf8(MeldungSchreibfehler), grund));
     return false;
 }
 

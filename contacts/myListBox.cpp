@@ -41,16 +41,8 @@ bool myListBox::Liste2Datei(const QString& path) {
 
 void myListBox::Datei2Liste(const QString& path) {
     if (!privat::Dateitest(path)) return;
-    QString text = privat::Ansi2String(privat::BinDatei2String(path));
-    if (text.isEmpty()) { // an empty file is an empty list; a lone line end is one empty row
-        Zeilen_setzen({});
-        return;
-    }
-    if (text.endsWith(u'\n')) text.chop(1); // the last line end starts no further row
-    QStringList zeilen = text.split(u'\n');
-    for (QString& z : zeilen)
-        if (z.endsWith(u'\r')) z.chop(1); // a file from Windows ends its lines with CR LF
-    Zeilen_setzen(zeilen);
+    // Line ends as the data files have them: CR LF, LF or a lone CR.
+    Zeilen_setzen(privat::Zeilen(privat::Ansi2String(privat::BinDatei2String(path))));
 }
 
 void myListBox::Add(const QString& text) {

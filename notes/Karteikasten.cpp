@@ -3,10 +3,6 @@
 #include "util/privat.h"
 
 #include <QFile>
-#include <QLoggingCategory>
-#include <QStringDecoder>
-
-Q_LOGGING_CATEGORY(lcNotes, "ordavix.notes")
 
 namespace Karteikasten {
 
@@ -75,51 +71,6 @@ QStringList Zielkategorien(const QString& ohne) {
 }
 
 namespace {
-// Length of the well-formed UTF-8 sequence at s[i], 0 when the byte there starts none: the code point
-// it spells must need all its bytes (no overlong form), be no surrogate and lie within Unicode.
-qsizetype utf8Folge(const unsigned char* s, qsizetype i, qsizetype n) {
-    const unsigned char c = s[i];
-    if (c < 0x80) return 1;
-    const qsizetype len = c >= 0xF8 ? 0 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    if (len == 0 || i + len > n) return 0;
-    char32_t cp = c & (0x7F >> len);
-    for (qsizetype k = 1; k < len; ++k) {
-        if ((s[i + k] & 0xC0) != 0x80) return 0;
-        cp = cp << 6 | (s[i + k] & 0x3F);
-    }
-    static constexpr char32_t kleinste[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool gut = cp >= kleinste[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-    return gut ? len : 0;
-}
-
-// A UTF-8 note with a few bytes from elsewhere (a Windows-1252 paste): each valid sequence as UTF-8,
-// each stray byte as its Windows-1252 character, so no umlaut on either side turns into mojibake.
-QString gemischtLesen(const QByteArray& bytes) {
-    QByteArray hoch(0x80, Qt::Uninitialized);
-    for (int k = 0; k < 0x80; ++k)
-        hoch[k] = char(0x80 + k);
-    const QString cp1252 = privat::Ansi2String(hoch); // the characters of 0x80..0xFF
-    // A byte-order mark after a stray byte is text; only the file's own leading one is dropped.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    qsizetype lauf = i; // start of the current run of valid sequences
-    QString text;
-    text.reserve(n);
-    while (i < n) {
-        if (const qsizetype len = utf8Folge(s, i, n)) {
-            i += len;
-            continue;
-        }
-        text += utf8(QByteArrayView(s + lauf, i - lauf));
-        text += cp1252.at(s[i] - 0x80); // ASCII is always valid, so a stray byte is 0x80 or above
-        lauf = ++i;
-    }
-    text += utf8(QByteArrayView(s + lauf, n - lauf));
-    return text;
-}
-
 // The note's line break: the first kind it holds, LF when it holds none.
 QString Zeilenumbruch(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -133,11 +84,7 @@ QString Zeilenumbruch(const QString& text) {
 } // namespace
 
 QString NotizText(const QByteArray& bytes) {
-    // UTF-8, and UTF-16/32 with a byte-order mark, read as any data file does; only stray bytes in
-    // otherwise UTF-8 text are a note's own case.
-    if (privat::TestBytesEncoding(bytes) != QLatin1String("ansi")) return privat::BytesAlsText(bytes);
-    qCDebug(lcNotes) << "note is not UTF-8, stray bytes shown as Windows-1252";
-    return gemischtLesen(bytes);
+    return privat::BytesAlsText(bytes);
 }
 
 QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz) {
@@ -211,9 +158,11 @@ Sicherung Sichern(const QString& editorText) {
     const QString path = GezeigterPfad();
     const QByteArray bytes = Speicherbytes(editorText, gezeigt);
     // In a folder the user can't write the file can still be overwritten in place.
-    if (!privat::Bytes2Datei(path, bytes, privat::Direktschreiben::WennOrdnerGesperrt)) {
+    QString grund;
+    if (!privat::Bytes2Datei(path, bytes, privat::Direktschreiben::WennOrdnerGesperrt, &grund)) {
         s.ok = false;
-        s.meldung = QStringLiteral("Die Notiz konnte nicht gespeichert werden:\n") + path;
+        s.meldung =
+            privat::MitGrund(QStringLiteral("Die Notiz konnte nicht gespeichert werden:\n") + path, grund);
         return s;
     }
     gezeigt.geladeneBytes = bytes;

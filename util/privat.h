@@ -57,15 +57,27 @@ struct Dateiinhalt {
 [[nodiscard]] Dateiinhalt DateiLesen(const QString& path);
 /// The message for a file that is there but could not be read; it names the path.
 [[nodiscard]] QString MeldungUnlesbar(const QString& path);
-/// The message for a file the start-up repair could not rewrite as UTF-8; it names the path.
-[[nodiscard]] QString MeldungUmwandlung(const QString& path);
-/// Bytes as the text they are: UTF-8, UTF-16/32 with a byte-order mark, otherwise Windows-1252.
-/// A leading byte-order mark is dropped.
+/// The message for a file the start-up repair could not rewrite as UTF-8; it names the path and the
+/// system's reason.
+[[nodiscard]] QString MeldungUmwandlung(const QString& path, const QString& grund);
+/// The system's own words for an error number (a read-only file system, no space left, ...).
+[[nodiscard]] QString Systemgrund(int fehlernummer);
+/// meldung followed by a line naming grund, the system's reason; meldung alone when grund is "".
+[[nodiscard]] QString MitGrund(const QString& meldung, const QString& grund);
+/// Bytes as the text they are: UTF-8, UTF-16/32 with a byte-order mark; otherwise each valid UTF-8
+/// sequence as itself and each other byte as its Windows-1252 character. The one decoder of notes and
+/// data files; a leading byte-order mark is dropped.
 [[nodiscard]] QString BytesAlsText(const QByteArray& bytes);
+/// The lines of text: CR LF, LF and a lone CR each end one; a final line end adds none.
+[[nodiscard]] QStringList Zeilen(const QString& text);
+
+/// What Bytes2Datei may do when the folder refuses the temporary file (a read-only folder holding a
+/// writable file): give up, or write the file in place, which is no longer atomic.
+enum class Direktschreiben { Nie, WennOrdnerGesperrt };
 
 /// The whole file as text (decoded by what it is); "" when nothing is at path or it can't be read.
 [[nodiscard]] QString Datei2String(const QString& path);
-/// Empties lines, then appends every line (LF or CR LF ends), decoded by what the file is.
+/// Empties lines, then appends every line (CR LF, LF or lone CR ends), decoded by what the file is.
 /// Answers whether the file was missing, read, or there but unreadable (lines then stay empty).
 Lesbarkeit Datei2StringArray(const QString& path, QStringList& lines);
 /// Number of lines before the first empty line; 0 when path is not a file.
@@ -76,27 +88,29 @@ Lesbarkeit Datei2StringArray(const QString& path, QStringList& lines);
 [[nodiscard]] bool String2Datei(const QString& path, const QString& text, bool asLine);
 /// Appends text plus LF, creating the file when missing; false when the write failed.
 [[nodiscard]] bool String2DateiAdd(const QString& path, const QString& text);
-/// Replaces the file atomically with lines[first..] each followed by LF; false when nothing was written.
-[[nodiscard]] bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines);
+/// Replaces the file atomically with lines[first..] each followed by LF; false when nothing was written
+/// (grund, when given, then gets the system's reason). direkt as for Bytes2Datei.
+[[nodiscard]] bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines,
+                                     Direktschreiben direkt = Direktschreiben::Nie, QString* grund = nullptr);
 
-/// What Bytes2Datei may do when the folder refuses the temporary file (a read-only folder holding a
-/// writable file): give up, or write the file in place, which is no longer atomic.
-enum class Direktschreiben { Nie, WennOrdnerGesperrt };
-/// Replaces the file atomically with bytes: written whole to a short-named file beside it, synced, then
-/// renamed over it, so an entry name up to the file system's limit can be saved. A symlink is written
-/// through. False (old file untouched, nothing left behind) when the bytes were not all written, or when
-/// the file exists and is not writable.
+/// Replaces the file atomically with bytes: written whole to a short-named file beside it, synced,
+/// renamed over it, then the folder synced, so an entry name up to the file system's limit can be saved
+/// and a reported save survives a power cut. A symlink is written through; the file's mode is kept.
+/// False, with grund (when given) the system's reason, when the bytes or the mode could not be set
+/// (old file untouched, nothing left behind), when the file exists and is not writable or is no regular
+/// file (nothing written), or when the folder could not be synced after the rename.
 [[nodiscard]] bool Bytes2Datei(const QString& path, const QByteArray& bytes,
-                               Direktschreiben direkt = Direktschreiben::Nie);
+                               Direktschreiben direkt = Direktschreiben::Nie, QString* grund = nullptr);
 /// True for the name of Bytes2Datei's temporary file, which a killed program may leave behind.
 [[nodiscard]] bool IstSchreibrest(const QString& name);
 /// The file's raw bytes; empty when nothing is at path.
 [[nodiscard]] QByteArray BinDatei2String(const QString& path);
 /// Encoding code of the file: "utf8", "utf16", "utf32", "ansi", "ascii", "?" or "" when nothing is there.
 [[nodiscard]] QString TestDateiEncoding(const QString& path);
-/// The start-up repair: rewrites a Windows-1252 file, or a UTF-16/UTF-32 file with a byte-order mark,
-/// as UTF-8 (atomically, line ends kept, never creating a file); false only when that rewrite failed.
-bool DateiANSI2UTF8(const QString& path);
+/// The start-up repair: rewrites a file that is not clean UTF-8 as BytesAlsText reads it, in UTF-8
+/// (atomically, or in place where only its folder is read-only; line ends kept, never creating a file).
+/// False only when that rewrite failed; grund (when given) then gets the system's reason.
+bool DateiANSI2UTF8(const QString& path, QString* grund = nullptr);
 /// Encoding code of bytes: strict UTF-8, UTF-16/32 only with BOM and well formed, else "ansi".
 [[nodiscard]] QString TestBytesEncoding(const QByteArray& bytes);
 /// Windows-1252 bytes as text.

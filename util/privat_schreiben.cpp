@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,10 +14,6 @@
 namespace privat {
 
 namespace {
-
-QString fehlertext(int nummer) {
-    return QString::fromLocal8Bit(std::strerror(nummer));
-}
 
 // A symlink is written through: the file it leads to is replaced, the link stays.
 QString endgueltigerPfad(const QString& path) {
@@ -68,6 +63,16 @@ bool aufPlatte(int fd) {
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
+bool ordnerAufPlatte(const QByteArray& ordner) {
+    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = aufPlatte(fd);
+    const int nummer = errno;
+    ::close(fd);
+    errno = nummer;
+    return ok;
+}
+
 // In place, for a writable file in a folder that refuses new files. Not atomic, so the old bytes are
 // kept in memory and put back when the new ones do not fit.
 bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
@@ -103,32 +108,39 @@ bool IstSchreibrest(const QString& name) {
     return true;
 }
 
-bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben direkt) {
-    if (path.trimmed().isEmpty()) return false;
+bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben direkt, QString* grund) {
+    const auto fehler = [grund](const char* was, const QString& datei, const QString& warum) {
+        qCWarning(lcPrivat) << was << datei << warum;
+        if (grund) *grund = warum;
+        return false;
+    };
+    if (path.trimmed().isEmpty()) return fehler("no path", path, Systemgrund(ENOENT));
     const QString endgueltig = endgueltigerPfad(path);
     const QByteArray datei = QFile::encodeName(endgueltig);
     struct stat alt {};
     const bool vorhanden = ::stat(datei.constData(), &alt) == 0;
-    if (vorhanden && (S_ISDIR(alt.st_mode) || ::access(datei.constData(), W_OK) != 0)) {
-        qCWarning(lcPrivat) << "not a writable file" << endgueltig;
-        return false;
-    }
+    // A FIFO, a device, a socket or a folder in the file's place is never replaced nor opened.
+    if (vorhanden && !S_ISREG(alt.st_mode))
+        return fehler("not a regular file", endgueltig,
+                      S_ISDIR(alt.st_mode) ? Systemgrund(EISDIR) : QStringLiteral("keine gewöhnliche Datei"));
+    if (vorhanden && ::access(datei.constData(), W_OK) != 0)
+        return fehler("not a writable file", endgueltig, Systemgrund(errno));
+    const QByteArray ordner = QFile::encodeName(QFileInfo(endgueltig).absolutePath());
     QByteArray temp;
-    const int fd = kurzeDateiAnlegen(QFile::encodeName(QFileInfo(endgueltig).absolutePath()), temp);
+    const int fd = kurzeDateiAnlegen(ordner, temp);
     if (fd < 0) {
         const int nummer = errno;
         if (direkt == Direktschreiben::WennOrdnerGesperrt && vorhanden &&
             (nummer == EACCES || nummer == EPERM)) {
             if (direktSchreiben(datei, bytes)) return true;
-            qCWarning(lcPrivat) << "direct write failed" << endgueltig << fehlertext(errno);
-            return false;
+            return fehler("direct write failed", endgueltig, Systemgrund(errno));
         }
-        qCWarning(lcPrivat) << "cannot write beside" << endgueltig << fehlertext(nummer);
-        return false;
+        return fehler("cannot write beside", endgueltig, Systemgrund(nummer));
     }
-    // The replacement keeps the old file's permissions; a new file gets the usual ones (umask).
-    if (vorhanden) (void)::fchmod(fd, alt.st_mode & 07777);
-    bool ok = allesSchreiben(fd, bytes) && aufPlatte(fd);
+    // The replacement keeps the old file's permissions (a new file gets the usual ones, from the umask);
+    // one the file system refuses them to would change what the user set, so it is no replacement.
+    bool ok =
+        (!vorhanden || ::fchmod(fd, alt.st_mode & 07777) == 0) && allesSchreiben(fd, bytes) && aufPlatte(fd);
     int nummer = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -139,10 +151,13 @@ bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben d
         nummer = errno;
     }
     if (!ok) {
-        qCWarning(lcPrivat) << "write failed" << endgueltig << fehlertext(nummer);
         ::unlink(temp.constData());
+        return fehler("write failed", endgueltig, Systemgrund(nummer));
     }
-    return ok;
+    // The new name lives in the folder: until the folder reaches the disk, a power cut may bring the
+    // old file back after the save was reported done.
+    if (!ordnerAufPlatte(ordner)) return fehler("folder not synced", endgueltig, Systemgrund(errno));
+    return true;
 }
 
 } // namespace privat

@@ -18,37 +18,62 @@ bool daIst(const QString& path) {
     return fi.isSymLink() || fi.exists();
 }
 
-// Calls want(line) for every line of text (its LF or CR LF end removed) until want answers false;
-// a final line end adds no line, an empty text has none.
+// Calls want(line) for every line of text (its CR LF, LF or lone CR end removed) until want answers
+// false; a final line end adds no line, an empty text has none.
 template <typename Want> void jedeZeile(const QString& text, Want want) {
     const qsizetype n = text.size();
+    // The next LF and the next CR, each looked for again only once passed (-1: there is none more).
+    qsizetype lf = -2, cr = -2;
     qsizetype p = 0;
     while (p < n) {
-        const qsizetype lf = text.indexOf(u'\n', p);
-        const qsizetype stop = lf < 0 ? n : lf;
-        qsizetype laenge = stop - p;
-        if (laenge > 0 && text.at(stop - 1) == u'\r') --laenge;
-        if (!want(text.mid(p, laenge))) return;
-        p = lf < 0 ? n : lf + 1;
+        if (lf != -1 && lf < p) lf = text.indexOf(u'\n', p);
+        if (cr != -1 && cr < p) cr = text.indexOf(u'\r', p);
+        const qsizetype stop = lf < 0 ? (cr < 0 ? n : cr) : (cr < 0 ? lf : qMin(lf, cr));
+        if (!want(text.mid(p, stop - p)) || stop == n) return;
+        p = stop + (stop == cr && stop + 1 < n && text.at(stop + 1) == u'\n' ? 2 : 1);
     }
-}
-
-QStringList zeilen(const QString& text) {
-    QStringList out;
-    jedeZeile(text, [&out](QString line) {
-        out.append(std::move(line));
-        return true;
-    });
-    return out;
 }
 
 QString dateitext(const QString& path) {
     return BytesAlsText(DateiLesen(path).bytes);
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+// Length of the valid UTF-8 sequence that starts with the byte s[i] >= 0x80, 0 when none does: no
+// overlong forms, no surrogates, nothing above U+10FFFF.
+int folgenLaenge(const unsigned char* s, qsizetype i, qsizetype n) {
+    const unsigned char c = s[i];
+    int len;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0)
+            lo = 0xA0;
+        else if (c == 0xED)
+            hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0)
+            lo = 0x90;
+        else if (c == 0xF4)
+            hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + len > n || s[i + 1] < lo || s[i + 1] > hi) return 0;
+    for (int k = 2; k < len; ++k)
+        if ((s[i + k] & 0xC0) != 0x80) return 0;
+    return len;
+}
+
+const unsigned char* roh(const QByteArray& b) {
+    return reinterpret_cast<const unsigned char*>(b.constData());
+}
+
+// Strict UTF-8.
 bool istUtf8(const QByteArray& b) {
-    const auto* s = reinterpret_cast<const unsigned char*>(b.constData());
+    const unsigned char* s = roh(b);
     const qsizetype n = b.size();
     qsizetype i = 0;
     while (i < n) {
@@ -60,34 +85,12 @@ bool istUtf8(const QByteArray& b) {
             i += 8;
         }
         if (i >= n) break;
-        const unsigned char c = s[i];
-        if (c < 0x80) {
+        if (s[i] < 0x80) {
             ++i;
             continue;
         }
-        int len;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            if (c == 0xE0)
-                lo = 0xA0;
-            else if (c == 0xED)
-                hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            if (c == 0xF0)
-                lo = 0x90;
-            else if (c == 0xF4)
-                hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        if (s[i + 1] < lo || s[i + 1] > hi) return false;
-        for (int k = 2; k < len; ++k)
-            if ((s[i + k] & 0xC0) != 0x80) return false;
+        const int len = folgenLaenge(s, i, n);
+        if (len == 0) return false;
         i += len;
     }
     return true;
@@ -147,6 +150,47 @@ constexpr std::array<char16_t, 32> kCp1252Hoch = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Mostly UTF-8 with a few bytes from elsewhere (a line pasted from a Windows-1252 file): each valid
+// sequence as UTF-8, each stray byte as its Windows-1252 character, so no umlaut on either side turns
+// into mojibake. Bytes without a single valid multi-byte sequence read as plain Windows-1252.
+QString gemischtLesen(const QByteArray& bytes) {
+    const unsigned char* s = roh(bytes);
+    const qsizetype n = bytes.size();
+    // Only the file's own leading byte-order mark is dropped; one after a stray byte is text.
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    // No byte gives more than one UTF-16 unit. Decoded here byte by byte, since a Windows-1252 file
+    // has a stray byte in nearly every line.
+    QString text(n, Qt::Uninitialized);
+    QChar* const anfang = text.data();
+    QChar* out = anfang;
+    while (i < n) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            *out++ = QChar(c);
+            ++i;
+            continue;
+        }
+        const int len = folgenLaenge(s, i, n);
+        if (len == 0) {
+            *out++ = c <= 0x9F ? QChar(kCp1252Hoch[c - 0x80]) : QChar(c);
+            ++i;
+            continue;
+        }
+        char32_t cp = c & (0x7F >> len);
+        for (int k = 1; k < len; ++k)
+            cp = cp << 6 | (s[i + k] & 0x3F);
+        if (QChar::requiresSurrogates(cp)) {
+            *out++ = QChar(QChar::highSurrogate(cp));
+            *out++ = QChar(QChar::lowSurrogate(cp));
+        } else {
+            *out++ = QChar(char16_t(cp));
+        }
+        i += len;
+    }
+    text.truncate(out - anfang);
+    return text;
+}
 } // namespace
 
 Dateiinhalt DateiLesen(const QString& path) {
@@ -176,15 +220,24 @@ QString MeldungUnlesbar(const QString& path) {
            QStringLiteral("\" konnte nicht gelesen werden. Sie wird bis zum nächsten Start nicht verändert.");
 }
 
-QString MeldungUmwandlung(const QString& path) {
-    return QStringLiteral("Die Datei \"") + path +
-           QStringLiteral("\" konnte nicht in UTF-8 umgewandelt werden (ist der Datenträger voll?). "
-                          "Sie bleibt unverändert.");
+QString Systemgrund(int fehlernummer) {
+    return QString::fromLocal8Bit(std::strerror(fehlernummer));
+}
+
+QString MitGrund(const QString& meldung, const QString& grund) {
+    return grund.isEmpty() ? meldung : meldung + QStringLiteral("\nGrund: ") + grund;
+}
+
+QString MeldungUmwandlung(const QString& path, const QString& grund) {
+    return MitGrund(
+        QStringLiteral("Die Datei \"") + path +
+            QStringLiteral("\" konnte nicht in UTF-8 umgewandelt werden. Sie bleibt unverändert."),
+        grund);
 }
 
 QString BytesAlsText(const QByteArray& bytes) {
     const QString code = TestBytesEncoding(bytes);
-    if (code == QLatin1String("ansi")) return Ansi2String(bytes);
+    if (code == QLatin1String("ansi")) return gemischtLesen(bytes);
     QStringConverter::Encoding kodierung = QStringConverter::Utf8;
     // FF FE starts both little-endian marks; the test has already told UTF-32 from UTF-16.
     const bool le = bytes.startsWith("\xFF\xFE");
@@ -196,6 +249,15 @@ QString BytesAlsText(const QByteArray& bytes) {
     return decoder(bytes);
 }
 
+QStringList Zeilen(const QString& text) {
+    QStringList out;
+    jedeZeile(text, [&out](QString line) {
+        out.append(std::move(line));
+        return true;
+    });
+    return out;
+}
+
 QString Datei2String(const QString& path) {
     return dateitext(path);
 }
@@ -203,7 +265,7 @@ QString Datei2String(const QString& path) {
 Lesbarkeit Datei2StringArray(const QString& path, QStringList& lines) {
     lines.clear();
     Dateiinhalt inhalt = DateiLesen(path);
-    if (inhalt.status == Lesbarkeit::Gelesen) lines = zeilen(BytesAlsText(inhalt.bytes));
+    if (inhalt.status == Lesbarkeit::Gelesen) lines = Zeilen(BytesAlsText(inhalt.bytes));
     return inhalt.status;
 }
 
@@ -254,13 +316,14 @@ bool String2DateiAdd(const QString& path, const QString& text) {
     return true;
 }
 
-bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines) {
+bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines, Direktschreiben direkt,
+                       QString* grund) {
     QByteArray bytes;
     for (qint64 i = qMax<qint64>(first, 0); i < lines.size(); ++i) {
         bytes += lines.at(qsizetype(i)).toUtf8();
         bytes += '\n';
     }
-    return Bytes2Datei(path, bytes);
+    return Bytes2Datei(path, bytes, direkt, grund);
 }
 
 QByteArray BinDatei2String(const QString& path) {
@@ -282,11 +345,12 @@ QString TestDateiEncoding(const QString& path) {
     return TestBytesEncoding(inhalt.bytes);
 }
 
-bool DateiANSI2UTF8(const QString& path) {
+bool DateiANSI2UTF8(const QString& path, QString* grund) {
     const Dateiinhalt inhalt = DateiLesen(path);
     // Missing or unreadable: nothing to repair here; the reader reports an unreadable file.
     if (inhalt.status != Lesbarkeit::Gelesen || istUtf8(inhalt.bytes)) return true;
-    if (!String2Datei(path, BytesAlsText(inhalt.bytes), false)) {
+    // Where the file's own saves may write in place (its folder read-only), its repair may too.
+    if (!Bytes2Datei(path, BytesAlsText(inhalt.bytes).toUtf8(), Direktschreiben::WennOrdnerGesperrt, grund)) {
         qCWarning(lcPrivat) << "could not convert" << path << "to UTF-8";
         return false;
     }

@@ -90,6 +90,40 @@ private slots:
         QCOMPARE(fx.base.read(datei), (z.join(u'\n') + u'\n').toUtf8());
     }
 
+    // UTF-8 with one line from a Windows-1252 file: the start-up repair keeps each UTF-8 umlaut and
+    // converts each stray byte, so both show right, on screen and on disk, and a second start changes
+    // nothing.
+    void mixedFileKeepsBothKindsOfUmlaut_data() {
+        // clang-format off
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("termine.txt") << "termine.txt";
+        QTest::newRow("Kontaktdaten.dat") << "Kontaktdaten.dat";
+        // clang-format on
+    }
+    void mixedFileKeepsBothKindsOfUmlaut() {
+        QFETCH(QString, datei);
+        WindowFixture fx;
+        fx.fixClock(kJetzt);
+        const QStringList z = istTermine(datei)
+                                  ? QStringList{"15.01.2030=10:00=Müller", "16.01.2030=10:00=Jürgen"}
+                                  : QStringList{"Jürgen,,,,,,,,", "Müller,,,,,,,,"};
+        fx.base.write(datei, z.at(0).toUtf8() + '\n' + privat::String2Ansi(z.at(1)) + '\n');
+        const QByteArray utf8 = (z.join(u'\n') + u'\n').toUtf8();
+        for (int start = 0; start < 2; ++start) {
+            Window1* w = fx.open();
+            QVERIFY(fx.messages.texts.isEmpty());
+            const platform::ListBox* liste =
+                istTermine(datei) ? w->ListBox2 : static_cast<platform::ListBox*>(w->myListBox1);
+            QCOMPARE(liste->rowCount(), 2);
+            QCOMPARE(liste->cellText(0, 0), zeilentext(datei, z.at(0)));
+            QCOMPARE(liste->cellText(1, 0), zeilentext(datei, z.at(1)));
+            QCOMPARE(fx.base.read(datei), utf8);
+            Window1::destroyInstance();
+            Terminkalender::reset();
+            Kontakte::reset();
+        }
+    }
+
     // With the disk full at start the Windows-1252 file stays as it is; once there is room again, the
     // first save writes every character the file held, none as a replacement character.
     void failedConversionIsToldAndLaterSaveKeepsEveryUmlaut_data() {
@@ -112,8 +146,12 @@ private slots:
             QVERIFY(voll.ok());
             w = fx.open();
         }
-        QCOMPARE(fx.messages.texts, QStringList{privat::MeldungUmwandlung(fx.base.file(datei))});
+        // The reason is the system's, not a guess.
+        QCOMPARE(fx.messages.texts,
+                 QStringList{privat::MeldungUmwandlung(fx.base.file(datei), privat::Systemgrund(EFBIG))});
         QVERIFY(fx.messages.texts.at(0).contains(fx.base.file(datei)));
+        QVERIFY(fx.messages.texts.at(0).contains(privat::Systemgrund(EFBIG)));
+        QVERIFY(!fx.messages.texts.at(0).contains(QStringLiteral("voll")));
         QCOMPARE(fx.base.read(datei), alt);
         QCOMPARE(ersteZeile(w, datei), zeilentext(datei, z.at(0)));
 

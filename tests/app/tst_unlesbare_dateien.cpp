@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -70,6 +71,23 @@ void letztenKontaktLoeschen(Window1* w) {
     kontaktWaehlen(w, {"A,,,,,,,,"});
     QTest::mouseClick(w->Button14, Qt::LeftButton);
 }
+
+void nichts(Window1*) {}
+
+void vergangeneInDerDateiLoeschen(Window1* w) {
+    QTest::mouseClick(w->Button7, Qt::LeftButton);
+}
+
+void ersteZeileLoeschen(Window1* w) {
+    w->myListBox1->setSelectedRow(0);
+    QTest::mouseClick(w->Button14, Qt::LeftButton);
+}
+
+// Gives the folder back to its owner when the test ends, however it ends, so it can be cleaned up.
+struct OrdnerFreigabe {
+    QString ordner;
+    ~OrdnerFreigabe() { QFile::setPermissions(ordner, kOrdnerFrei); }
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Aktion)
@@ -158,6 +176,78 @@ private slots:
         QVERIFY(QFile::setPermissions(base.file("kat"), kOrdnerFrei));
         QVERIFY(!geschrieben);
         QCOMPARE(base.read("kat/notiz.kkt"), alt);
+    }
+
+    // A base folder the user may not write, holding data files that he may: each save goes in place,
+    // as a note's does, instead of being refused; the start-up repair too.
+    void readOnlyBaseFolderSavesDataFilesInPlace_data() {
+        // clang-format off
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<Aktion>("aktion");
+        QTest::addColumn<QByteArray>("nachher");
+        QTest::newRow("appointment added") << "termine.txt" << QByteArray("11.12.2025=10:00=a\n") << &terminHinzufuegen << QByteArray("11.12.2025=10:00=a\n12.12.2025=04:00=neu\n");
+        QTest::newRow("past appointments deleted") << "termine.txt" << QByteArray("01.01.2020=10:00=alt\n11.12.2025=10:00=a\n") << &vergangeneInDerDateiLoeschen << QByteArray("11.12.2025=10:00=a\n");
+        QTest::newRow("Windows-1252 appointments repaired") << "termine.txt" << QByteArray("11.12.2025=10:00=M\xE4rz\n") << &nichts << QByteArray("11.12.2025=10:00=M\xC3\xA4rz\n");
+        QTest::newRow("contact added") << "Kontaktdaten.dat" << QByteArray("A,,,,,,,,\n") << &kontaktHinzufuegen << QByteArray("A,,,,,,,,\nNeu GmbH,,,,,,,,\n");
+        QTest::newRow("contact deleted") << "Kontaktdaten.dat" << QByteArray("A,,,,,,,,\nB,,,,,,,,\n") << &ersteZeileLoeschen << QByteArray("B,,,,,,,,\n");
+        QTest::newRow("Windows-1252 contacts repaired") << "Kontaktdaten.dat" << QByteArray("K\xF6ln,,,,,,,,\n") << &nichts << QByteArray("K\xC3\xB6ln,,,,,,,,\n");
+        // clang-format on
+    }
+    void readOnlyBaseFolderSavesDataFilesInPlace() {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, vorher);
+        QFETCH(Aktion, aktion);
+        QFETCH(QByteArray, nachher);
+        WindowFixture fx;
+        fx.fixClock(kJetzt);
+        fx.base.write(datei, vorher);
+        fx.base.mkdir("Karteikasten");
+        const QStringList eintraegeVorher = eintraege(fx.base.path());
+        QVERIFY(QFile::setPermissions(fx.base.path(), kOrdnerNurLesen));
+        const OrdnerFreigabe freigabe{fx.base.path()};
+
+        Window1* w = fx.open();
+        w->switchPage(datei == "termine.txt" ? Window1::AppointmentsPage : Window1::ContactsPage);
+        aktion(w);
+        QCOMPARE(fx.messages.texts, QStringList());
+        QCOMPARE(fx.base.read(datei), nachher);
+        QCOMPARE(eintraege(fx.base.path()), eintraegeVorher);
+    }
+
+    // A read-only Windows-1252 file can't be repaired nor saved: the messages say why, in the system's
+    // words, instead of guessing at a full disk.
+    void readOnlyFileIsToldWithTheSystemsReason_data() {
+        // clang-format off
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<Aktion>("aktion");
+        QTest::newRow("termine.txt") << "termine.txt" << &terminHinzufuegen;
+        QTest::newRow("Kontaktdaten.dat") << "Kontaktdaten.dat" << &kontaktHinzufuegen;
+        // clang-format on
+    }
+    void readOnlyFileIsToldWithTheSystemsReason() {
+        QFETCH(QString, datei);
+        QFETCH(Aktion, aktion);
+        WindowFixture fx;
+        fx.fixClock(kJetzt);
+        const QByteArray inhalt = datei == "termine.txt" ? QByteArray("11.12.2025=10:00=M\xE4rz\n")
+                                                         : QByteArray("K\xF6ln,,,,,,,,\n");
+        fx.base.write(datei, inhalt);
+        const QString pfad = fx.base.file(datei);
+        QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner));
+        const QString grund = privat::Systemgrund(EACCES);
+
+        Window1* w = fx.open();
+        QCOMPARE(fx.messages.texts, QStringList{privat::MeldungUmwandlung(pfad, grund)});
+        QVERIFY(fx.messages.texts.at(0).contains(grund));
+        QVERIFY(!fx.messages.texts.at(0).contains(QStringLiteral("voll")));
+        w->switchPage(datei == "termine.txt" ? Window1::AppointmentsPage : Window1::ContactsPage);
+        aktion(w);
+        QCOMPARE(fx.messages.texts.size(), 2);
+        QVERIFY(fx.messages.texts.at(1).contains("nicht gespeichert werden"));
+        QVERIFY(fx.messages.texts.at(1).endsWith("\nGrund: " + grund));
+        QVERIFY(QFile::setPermissions(pfad, kLesenSchreiben));
+        QCOMPARE(fx.base.read(datei), inhalt);
     }
 
     // An unreadable data file is told once with its path at start, and every command of its page

@@ -490,6 +490,18 @@ private slots:
         QCOMPARE(w->ListBox2->rowCount(), 2);
     }
 
+    // Lone CR line ends (an old editor's): every appointment is its own row, and deleting the past one
+    // keeps the others, written back with LF.
+    void loneCrFileListsEveryAppointmentAndDeleteKeepsTheOthers() {
+        fx->base.write("termine.txt", "01.03.2020=10:00=Alt\r15.01.2030=10:00=Eins\r16.01.2030=10:00=Zwei\r");
+        Window1* w = oeffnen();
+        QCOMPARE(zeilen(w->ListBox2), (QStringList{"01.03.2020   10:00   Alt", "15.01.2030   10:00   Eins",
+                                                   "16.01.2030   10:00   Zwei"}));
+        w->Button7->click();
+        QCOMPARE(termineDatei(), QByteArray("15.01.2030=10:00=Eins\n16.01.2030=10:00=Zwei\n"));
+        QCOMPARE(w->ListBox2->rowCount(), 2);
+    }
+
     void deletingNoPastAppointmentWritesNothing() {
         Window1* w = oeffnen({"10.12.2025=04:00=heute", "11.12.2025=10:00=morgen"});
         QFile::remove(fx->base.file("termine.txt"));

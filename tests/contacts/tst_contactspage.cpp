@@ -638,6 +638,18 @@ private slots:
         QVERIFY(w->myMapView1->isHidden());
     }
 
+    // Lone CR line ends: every contact is its own row, and deleting one keeps the other two.
+    void loneCrFileListsEveryContactAndDeleteKeepsTheOthers() {
+        QByteArray cr = kDrei;
+        cr.replace('\n', '\r');
+        Window1* w = open(cr);
+        QCOMPARE(rows(w), (QStringList{"B  Berg", "D  Dorn", "F Fritz Fink"}));
+        clickRow(w, 1);
+        QTest::mouseClick(w->Button14, Qt::LeftButton);
+        QCOMPARE(file(), QByteArray("B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n"));
+        QCOMPARE(rows(w), (QStringList{"B  Berg", "F Fritz Fink"}));
+    }
+
     void deletingTheOnlyContactRemovesTheFileAndAddRecreatesIt() {
         Window1* w = open("A,,Berg,,Ulm,,,,\n");
         clickRow(w, 0);

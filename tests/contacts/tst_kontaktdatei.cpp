@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("CR LF line ends") << QByteArray("a,,,,,,,,\r\nb,,,,,,,,\r\n") << QStringList{"", "a,,,,,,,,", "b,,,,,,,,"};
         QTest::newRow("Windows-1252") << QByteArray("B\xe4" "ckerei K\xfchn,,,,M\xfcnster,,,,\n") << QStringList{"", QStringLiteral("Bäckerei Kühn,,,,Münster,,,,")};
         QTest::newRow("empty file") << QByteArray() << QStringList{""};
+        QTest::newRow("lone CR line ends") << QByteArray("a,,,,,,,,\rb,,,,,,,,\r") << QStringList{"", "a,,,,,,,,", "b,,,,,,,,"};
+        QTest::newRow("UTF-8 with a Windows-1252 line") << QByteArray("M\xc3\xbcller,,,,,,,,\nJ\xfcrgen,,,,,,,,\n") << QStringList{"", QStringLiteral("Müller,,,,,,,,"), QStringLiteral("Jürgen,,,,,,,,")};
         // clang-format on
     }
     void reading() {

@@ -72,10 +72,17 @@ private slots:
         QCOMPARE(rows(m), rows(l));
     }
 
-    void listFileWithWindowsLineEnds() {
+    void listFileLineEnds_data() {
+        // clang-format off
+        QTest::addColumn<QByteArray>("datei");
+        QTest::newRow("CR LF, none at the end") << QByteArray("B\xe4" "cker\r\n\r\nletzte");
+        QTest::newRow("lone CR") << QByteArray("B\xe4" "cker\r\rletzte\r");
+        // clang-format on
+    }
+    void listFileLineEnds() {
+        QFETCH(QByteArray, datei);
         TempBase base;
-        base.write("liste.txt", "B\xe4"
-                                "cker\r\n\r\nletzte");
+        base.write("liste.txt", datei);
         myListBox l;
         l.Datei2Liste(base.file("liste.txt"));
         QCOMPARE(rows(l), (QStringList{QStringLiteral("Bäcker"), QString(), QStringLiteral("letzte")}));

@@ -223,7 +223,8 @@ private slots:
                 seen += u'H';
                 QVERIFY(v.meldung.startsWith("Die Notiz konnte nicht gespeichert werden:\n" +
                                              base.file("Karteikasten/A/n.kkt") + "\n"));
-                QCOMPARE(v.meldung.count(u'\n'), 2); // the path, then one line on what repeating does
+                // the path, the system's reason, then one line on what repeating does
+                QCOMPARE(v.meldung.count(u'\n'), 3);
                 break;
             case Karteikasten::Vorab::Aufgeben:
                 seen += u'A';

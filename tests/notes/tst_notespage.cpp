@@ -13,6 +13,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 #include "util/Globale_Werte.h"
+#include "util/privat.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QtTest>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -830,6 +832,7 @@ private slots:
         QCOMPARE(failedSaves(), 1);
         QCOMPARE(fx->messages.texts.last(),
                  "Die Notiz konnte nicht gespeichert werden:\n" + alpha +
+                     "\nGrund: " + privat::Systemgrund(EISDIR) +
                      QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung."));
         QVERIFY(!command.wentAhead(quitting));
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha ungesichert"));

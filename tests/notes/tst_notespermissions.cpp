@@ -6,6 +6,7 @@
 #include "tests/notes/NotesPageDriver.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
+#include "util/privat.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,8 +38,10 @@ private:
         w->DateiRunterfahren_Action();
         QCOMPARE(fx->shell.calls, (QList<QStringList>{{"shutdown", "-h", "0"}}));
     }
+    // The reason is the system's own: a read-only file is no full disk.
     QString cannotSave() const {
         return "Die Notiz konnte nicht gespeichert werden:\n" + alpha() +
+               "\nGrund: " + privat::Systemgrund(EACCES) +
                QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung.");
     }
 

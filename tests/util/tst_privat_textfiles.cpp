@@ -133,6 +133,13 @@ private slots:
         QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE\xFC\0\r\0\n\0x\0", 10) << QStringList{"ü", "x"};
         QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF\0\xFC\0\n\0x", 8) << QStringList{"ü", "x"};
         QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0\xFC\0\0\0\n\0\0\0", 12) << QStringList{"ü"};
+        // One line pasted from a Windows-1252 file into a UTF-8 one: both umlauts stay umlauts.
+        QTest::newRow("UTF-8 with a Windows-1252 line") << QByteArray("M\xC3\xBCller\nJ\xFCrgen\n") << QStringList{"Müller", "Jürgen"};
+        QTest::newRow("lone CR ends") << QByteArray("a\rb\rc\r") << QStringList{"a", "b", "c"};
+        QTest::newRow("lone CR, no final end") << QByteArray("a\rb") << QStringList{"a", "b"};
+        QTest::newRow("all three ends") << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("LF before CR") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
         // clang-format on
     }
     void lineReader() {
@@ -184,6 +191,7 @@ private slots:
         QTest::newRow("first line empty") << QByteArray("\na") << qint64(0);
         QTest::newRow("blank line counts") << QByteArray("a\n \nb\n") << qint64(3);
         QTest::newRow("CR LF lines") << QByteArray("a\r\nb\r\n\r\nc") << qint64(2);
+        QTest::newRow("lone CR lines") << QByteArray("a\rb\r\rc") << qint64(2);
         // clang-format on
     }
     void countLinesBeforeEmpty() {
@@ -216,6 +224,7 @@ private slots:
         QTest::newRow("after empty") << QByteArray("x\n\nz\n") << qint64(3) << "z";
         QTest::newRow("BOM not in line 1") << QByteArray("\xEF\xBB\xBFx\n") << qint64(1) << "x";
         QTest::newRow("CR LF") << QByteArray("x\r\ny\r\n") << qint64(2) << "y";
+        QTest::newRow("lone CR") << QByteArray("x\ry\rz") << qint64(2) << "y";
         // clang-format on
     }
     void readLineN() {
@@ -280,6 +289,9 @@ private slots:
         QTest::newRow("utf32le") << QByteArray("\xFF\xFE\0\0\xDF\0\0\0\r\0\0\0\n\0\0\0", 16) << QByteArray("\xC3\x9F\r\n");
         QTest::newRow("utf32be") << QByteArray("\0\0\xFE\xFF\0\0\0\xE4\0\0\0\n", 12) << QByteArray("\xC3\xA4\n");
         QTest::newRow("only a utf16 mark") << QByteArray("\xFF\xFE") << QByteArray();
+        // UTF-8 with one Windows-1252 line: each valid sequence stays, each stray byte is its character.
+        QTest::newRow("utf8 with a 1252 line") << QByteArray("15.01.2030=10:00=M\xC3\xBCller\n16.01.2030=10:00=J\xFCrgen\n") << QByteArray("15.01.2030=10:00=M\xC3\xBCller\n16.01.2030=10:00=J\xC3\xBCrgen\n");
+        QTest::newRow("lone CR kept") << QByteArray("M\xFC\rK\xF6ln\r") << QByteArray("M\xC3\xBC\rK\xC3\xB6ln\r");
         // clang-format on
     }
     void repair() {
@@ -331,6 +343,25 @@ private slots:
         QCOMPARE(base.read("daten/termine.txt"), QByteArray("neu\n"));
         QVERIFY(QFileInfo(base.file("termine.txt")).isSymLink());
         QCOMPARE(QFile::permissions(datei) & ~(QFile::ReadUser | QFile::WriteUser), rechte);
+    }
+
+    // A file that is not clean UTF-8 and has no byte-order mark: each valid UTF-8 sequence as itself,
+    // each other byte as its Windows-1252 character, so a file of Windows-1252 alone reads as before.
+    void strayBytesReadAsWindows1252_data() {
+        // clang-format off
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Windows-1252 only") << QByteArray("M\xFCller \x80 \x81\xDF\r\n") << QString("Müller € ") + QChar(0x81) + QString("ß\r\n");
+        QTest::newRow("UTF-8 and Windows-1252") << QByteArray("M\xC3\xBCller J\xFCrgen") << QString("Müller Jürgen");
+        QTest::newRow("cut-off sequence") << QByteArray("\xE2\x82 \xE2\x82\xAC") << QString("â‚ €");
+        QTest::newRow("leading mark dropped") << QByteArray("\xEF\xBB\xBF\xFC") << QString("ü");
+        QTest::newRow("stray byte first") << QByteArray("\xFC\xC3\xBC") << QString("üü");
+        // clang-format on
+    }
+    void strayBytesReadAsWindows1252() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(privat::BytesAlsText(bytes), text);
     }
 
     void windows1252BothWays() {
