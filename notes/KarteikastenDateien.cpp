@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 
-Q_DECLARE_LOGGING_CATEGORY(lcNotes)
+Q_LOGGING_CATEGORY(lcNotes, "ordavix.notes")
 
 namespace Karteikasten {
 
