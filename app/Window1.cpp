@@ -239,7 +239,8 @@ void Window1::Event_Opening() {
     const auto melden = [](const QString& meldung) {
         if (!meldung.isEmpty()) seams::message(meldung);
     };
-    if (privat::Dateitest(Terminkalender::TerminDatei)) {
+    // Anything in the file's place is read, so that a folder or FIFO of that name is told too.
+    if (privat::vdTest(Terminkalender::TerminDatei) != QLatin1String("n")) {
         if (!privat::DateiANSI2UTF8(Terminkalender::TerminDatei))
             melden(privat::MeldungUmwandlung(Terminkalender::TerminDatei));
         melden(Terminkalender::Termine_einlesen());
