@@ -13,6 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcWindow, "ordavix.window")
 
 using namespace platform;
 
@@ -32,6 +35,12 @@ Window1* Window1::existing() {
 
 void Window1::destroyInstance() {
     delete s_instance;
+}
+
+void Window1::saveWithoutAsking() {
+    if (!s_instance) return;
+    const Karteikasten::Sicherung s = Karteikasten::Sichern(Karteikasten::Editortext());
+    if (!s.ok) qCWarning(lcWindow).noquote() << s.meldung;
 }
 
 void Window1::endOfRun() {
