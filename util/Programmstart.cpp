@@ -59,6 +59,18 @@ void alteSperrdateiEntfernen(const QString& basisordner) {
     if (ok != 0) qCInfo(lcPrivat) << "earlier lock file left in place:" << pfad << std::strerror(errno);
 }
 
+// The writer's temporary files (privat::IstSchreibrest; regular files only, links never followed) in
+// the base folder and in each category folder of its notes root.
+void Schreibreste_entfernen(const QString& basisordner) {
+    resteEntfernen(basisordner);
+    // Saves write into the base folder and into category folders, never deeper.
+    const QString wurzel = basisordner + QStringLiteral("/Karteikasten");
+    for (const QString& kategorie : namen(wurzel)) {
+        const QString pfad = wurzel + u'/' + kategorie;
+        if (lstatArt(pfad) == S_IFDIR) resteEntfernen(pfad);
+    }
+}
+
 } // namespace
 
 void Dateigrenze_als_Fehler() {
@@ -102,16 +114,6 @@ std::unique_ptr<Sperre> Basisordner_sperren(const QString& basisordner) {
     qCWarning(lcPrivat) << "no lock on" << basisordner << std::strerror(fehler);
     seams::message(MeldungOhneSperre(basisordner, fehler));
     return std::make_unique<Sperre>();
-}
-
-void Schreibreste_entfernen(const QString& basisordner) {
-    resteEntfernen(basisordner);
-    // Saves write into the base folder and into category folders, never deeper.
-    const QString wurzel = basisordner + QStringLiteral("/Karteikasten");
-    for (const QString& kategorie : namen(wurzel)) {
-        const QString pfad = wurzel + u'/' + kategorie;
-        if (lstatArt(pfad) == S_IFDIR) resteEntfernen(pfad);
-    }
 }
 
 } // namespace Programmstart

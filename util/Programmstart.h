@@ -40,8 +40,4 @@ private:
 /// reason not to start: the answer is then a Sperre that is not held.
 [[nodiscard]] std::unique_ptr<Sperre> Basisordner_sperren(const QString& basisordner);
 
-/// Removes the writer's temporary files (privat::IstSchreibrest; regular files only, links never
-/// followed) from the base folder and from each category folder of its notes root.
-void Schreibreste_entfernen(const QString& basisordner);
-
 } // namespace Programmstart

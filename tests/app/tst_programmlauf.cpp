@@ -77,7 +77,7 @@ int alsProgrammMitNotiz(const QString& base, bool sitzungEndet) {
 class TestProgrammlauf : public QObject {
     Q_OBJECT
 
-    std::vector<std::unique_ptr<QProcess>> m_programme;
+    ChildProcesses m_programme;
     std::unique_ptr<QTemporaryDir> m_ordner;
 
     // A fresh folder holding a copy of the program and its web module, as the user installs it.
@@ -92,11 +92,7 @@ class TestProgrammlauf : public QObject {
     }
 
     QProcess* starten(const QString& programm, const QStringList& argumente) {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::SeparateChannels);
-        p->start(programm, argumente);
-        m_programme.push_back(std::move(p));
-        return m_programme.back().get();
+        return m_programme.start(programm, argumente);
     }
 
     // The program, started in ordner until it handles the signals: it holds the folder and is about
@@ -128,11 +124,7 @@ class TestProgrammlauf : public QObject {
 
 private slots:
     void cleanup() {
-        for (auto& p : m_programme) {
-            p->kill();
-            p->waitForFinished();
-        }
-        m_programme.clear();
+        m_programme.killAll();
         m_ordner.reset();
     }
 

@@ -4,6 +4,7 @@
 // only behaves as the user sees it under such an account.
 #include "platform/Seams.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Fixtures.h"
 #include "util/Programmstart.h"
 #include "util/privat.h"
 
@@ -13,8 +14,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,17 +64,6 @@ QStringList eintraege(const QString& ordner) {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// Every path below ordner, links not followed, sorted.
-QStringList baum(const QString& ordner) {
-    QStringList pfade;
-    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        pfade << it.next().mid(ordner.size() + 1);
-    pfade.sort();
-    return pfade;
-}
-
 bool istDa(const QString& pfad) {
     struct stat st {};
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
@@ -91,13 +79,10 @@ Q_DECLARE_METATYPE(AlteSperre)
 class TestProgrammstart : public QObject {
     Q_OBJECT
 
-    std::vector<std::unique_ptr<QProcess>> m_programme;
+    ChildProcesses m_programme;
 
     QProcess* starten(const QStringList& argumente) {
-        auto p = std::make_unique<QProcess>();
-        p->start(QCoreApplication::applicationFilePath(), argumente);
-        m_programme.push_back(std::move(p));
-        return m_programme.back().get();
+        return m_programme.start(QCoreApplication::applicationFilePath(), argumente);
     }
 
     // A program that holds the lock of ordner once this returns true.
@@ -108,13 +93,7 @@ class TestProgrammstart : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        for (auto& p : m_programme) {
-            p->kill();
-            p->waitForFinished();
-        }
-        m_programme.clear();
-    }
+    void cleanup() { m_programme.killAll(); }
 
     void secondProgramIsRefusedWhileTheFirstRuns() {
         TempBase base;
@@ -215,7 +194,7 @@ private slots:
 
         QProcess* erstes = erstesProgramm(base.path());
         QVERIFY(erstes);
-        QCOMPARE(baum(base.path()), bleibt);
+        QCOMPARE(tree(base.path()), bleibt);
         if (bleibt.contains("ziel")) QCOMPARE(base.read("ziel"), QByteArray("bleibt"));
         if (alt == AlteSperre::VollerOrdner) QCOMPARE(base.read(".ordavix.lock/notiz"), QByteArray("bleibt"));
         QProcess* zweites = starten({"--als-programm", base.path()});
@@ -327,12 +306,12 @@ private slots:
         QVERIFY(QFile::link(base.file("fehlt"), base.file("Karteikasten/Arbeit/.ordavix-L1nk0001")));
         QVERIFY(QFile::link(aussen, base.file("Karteikasten/verweis")));
         QCOMPARE(::mkfifo(QFile::encodeName(base.file(".ordavix-F1f00000")).constData(), 0600), 0);
-        QStringList vorher = baum(base.path());
+        QStringList vorher = tree(base.path());
         for (const QString& rest : reste)
             QVERIFY(vorher.removeOne(rest));
 
         QVERIFY(erstesProgramm(base.path()));
-        QCOMPARE(baum(base.path()), vorher);
+        QCOMPARE(tree(base.path()), vorher);
         for (const QString& name : bleibt)
             QCOMPARE(base.read(name), QByteArray("bleibt"));
         QVERIFY(istDa(aussen + "/.ordavix-Au55en00"));
