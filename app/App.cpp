@@ -1,10 +1,16 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-
+#include "app/Window1.h"
+#include "packages/Paketmanager.h"
 #include "platform/HoverTip.h"
+#include "platform/QuitWhenShown.h"
+#include "platform/TerminationSignals.h"
+#include "util/Programmstart.h"
+#include "util/privat.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
+#include <QSessionManager>
 #include <QTimer>
 
 App* App::instance() {
@@ -58,4 +64,43 @@ void App::doEvents(int waitMs) {
 void App::quit(int code) {
     emit quitting(code);
     QCoreApplication::exit(code);
+}
+
+void App::endInOrder() {
+    if (m_signals) return;
+    m_signals = new platform::TerminationSignals(this);
+    connect(m_signals, &platform::TerminationSignals::received, this, [this] {
+        Window1::saveWithoutAsking();
+        quit(0);
+    });
+    // The session may end the program without a signal it could handle (the display just goes).
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [](QSessionManager&) { Window1::saveWithoutAsking(); });
+}
+
+bool App::endRequested() const {
+    return m_signals && m_signals->arrived();
+}
+
+int App::run() {
+    QApplication::setApplicationName(QStringLiteral("Ordavix"));
+    QApplication::setApplicationVersion(App::version());
+    // dpkg takes longer than building the window: it starts first (listing packages changes nothing,
+    // so also not for a program that the lock turns away), and the window's package list takes its output.
+    Paketmanager::Auflistung_starten();
+    // A second program on the same data would overwrite the first one's changes: it ends here,
+    // before anything is read or written.
+    const auto sperre = Programmstart::Basisordner_sperren(privat::Pfad());
+    if (!sperre) return 1;
+    App* app = instance(); // the application object with its menu bar
+    app->endInOrder();
+    // Creates, builds, opens and shows the main window; it stays alive because it is open.
+    Window1::instance();
+    // Only the start-up benchmark passes this: it times start to first paint, whole-process.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-when-shown")))
+        platform::quitWhenShown(Window1::instance());
+    // A signal that came while a message of the start was on screen has ended no loop yet.
+    const int code = app->endRequested() ? 0 : QCoreApplication::exec();
+    Window1::endOfRun();
+    return code;
 }

@@ -10,11 +10,18 @@
 //                             all through the one tip window of platform/HoverTip.h
 //   doEvents(waitMs = -1)     processes pending events once; -1 waits up to 10 ms for one to arrive
 //   quit(code)                ends the event loop with the exit code (signal quitting(code) first)
+//   endInOrder()              from now on SIGTERM, SIGHUP and SIGINT end the run as "Beenden" does,
+//                             without asking; an ending desktop session saves the shown note
+//   endRequested()            such a signal has come
+//   App::run()                the program's run once the QApplication exists; main's exit code
 
 #include <QObject>
 #include <QPointer>
 
 class MainMenuBar;
+namespace platform {
+class TerminationSignals;
+}
 
 class App : public QObject {
     Q_OBJECT
@@ -33,10 +40,16 @@ public:
     void doEvents(int waitMs = -1);
     void quit(int code);
 
+    void endInOrder();
+    [[nodiscard]] bool endRequested() const;
+
+    static int run();
+
 signals:
     void quitting(int code);
 
 private:
     App();
     QPointer<MainMenuBar> m_menuBar;
+    platform::TerminationSignals* m_signals = nullptr;
 };

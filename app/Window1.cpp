@@ -13,6 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcWindow, "ordavix.window")
 
 using namespace platform;
 
@@ -32,6 +35,12 @@ Window1* Window1::existing() {
 
 void Window1::destroyInstance() {
     delete s_instance;
+}
+
+void Window1::saveWithoutAsking() {
+    if (!s_instance) return;
+    const Karteikasten::Sicherung s = Karteikasten::Sichern(Karteikasten::Editortext());
+    if (!s.ok) qCWarning(lcWindow).noquote() << s.meldung;
 }
 
 void Window1::endOfRun() {
@@ -239,7 +248,8 @@ void Window1::Event_Opening() {
     const auto melden = [](const QString& meldung) {
         if (!meldung.isEmpty()) seams::message(meldung);
     };
-    if (privat::Dateitest(Terminkalender::TerminDatei)) {
+    // Anything in the file's place is read, so that a folder or FIFO of that name is told too.
+    if (privat::vdTest(Terminkalender::TerminDatei) != QLatin1String("n")) {
         QString grund;
         if (!privat::DateiANSI2UTF8(Terminkalender::TerminDatei, &grund))
             melden(privat::MeldungUmwandlung(Terminkalender::TerminDatei, grund));

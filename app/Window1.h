@@ -68,6 +68,9 @@ public:
     // deleted, since the engine must end first. Any other window is left to the end of the process,
     // which takes back its thousands of list rows at once instead of one by one.
     static void endOfRun();
+    // A signal or an ending session asks nothing: the shown note is saved as "Beenden" saves it, and
+    // a failure is only logged.
+    static void saveWithoutAsking();
 
     // Page indices, the same for both panels.
     enum Page {

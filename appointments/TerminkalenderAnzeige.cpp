@@ -7,7 +7,7 @@
 namespace Terminkalender {
 
 QString Termine_einlesen() {
-    if (!privat::Dateitest(TerminDatei)) return QString();
+    if (privat::vdTest(TerminDatei) == QLatin1String("n")) return QString();
     TerminDateiUnlesbar = privat::Datei2StringArray(TerminDatei, Termine) == privat::Lesbarkeit::Unlesbar;
     AlleTermineAnzeigen();
     return TerminDateiUnlesbar ? privat::MeldungUnlesbar(TerminDatei) : QString();

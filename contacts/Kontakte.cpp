@@ -157,7 +157,8 @@ QString Kartenanfrage(const QString& ort, const QString& street, const QString& 
 }
 
 QString Kontaktdaten_einlesen() {
-    if (!privat::Dateitest(KonDatei)) return QString();
+    // A folder or FIFO of that name is read too, and so told as unreadable.
+    if (privat::vdTest(KonDatei) == QLatin1String("n")) return QString();
     QString grund;
     const bool umgewandelt = privat::DateiANSI2UTF8(KonDatei, &grund);
     QStringList zeilen;

@@ -9,6 +9,11 @@
 #include <array>
 #include <cstring>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace privat {
 
 namespace {
@@ -196,20 +201,41 @@ QString gemischtLesen(const QByteArray& bytes) {
 Dateiinhalt DateiLesen(const QString& path) {
     Dateiinhalt inhalt;
     if (!daIst(path)) return inhalt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const QByteArray name = QFile::encodeName(path);
+    const auto unlesbar = [&](const char* warum) {
+        qCWarning(lcPrivat) << "cannot read" << path << warum;
+        inhalt.status = Lesbarkeit::Unlesbar;
+        return inhalt;
+    };
+    // The kind first: a FIFO would hold the program up until a writer comes, a device like /dev/zero
+    // never ends, a folder holds no text. Only a regular file is read.
+    struct stat art {};
+    if (::stat(name.constData(), &art) != 0) {
         // A link that leads nowhere holds no file yet: it is missing, not unreadable.
-        if (!QFileInfo::exists(path)) return inhalt;
-        qCWarning(lcPrivat) << "cannot read" << path << f.errorString();
-        inhalt.status = Lesbarkeit::Unlesbar;
-        return inhalt;
+        if (errno == ENOENT) return inhalt;
+        return unlesbar(std::strerror(errno));
     }
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFile::NoError) {
-        qCWarning(lcPrivat) << "read failed" << path << f.errorString();
-        inhalt.status = Lesbarkeit::Unlesbar;
-        return inhalt;
+    if (!S_ISREG(art.st_mode)) return unlesbar("not a regular file");
+    // Without blocking all the same, should a FIFO have taken the file's place since.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return unlesbar(std::strerror(errno));
+    QByteArray bytes;
+    bool gut = ::fstat(fd, &art) == 0 && S_ISREG(art.st_mode);
+    if (gut) bytes.reserve(qsizetype(art.st_size));
+    char puffer[65536];
+    while (gut) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            gut = false;
+            break;
+        }
+        bytes.append(puffer, qsizetype(n));
     }
+    const int fehler = errno;
+    ::close(fd);
+    if (!gut) return unlesbar(std::strerror(fehler));
     inhalt.status = Lesbarkeit::Gelesen;
     inhalt.bytes = std::move(bytes);
     return inhalt;

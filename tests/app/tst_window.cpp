@@ -6,6 +6,7 @@
 #include "contacts/myListBox.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
+#include "util/privat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -307,7 +308,7 @@ private slots:
         QTest::newRow("only category folders: nothing created") << QStringList{"Karteikasten/Privat/x.kkt"} << QStringList{"Karteikasten/Privat/x.kkt"} << QStringList{"Karteikasten/unsortiert"} << QStringList{};
         QTest::newRow("plain file named unsortiert blocks the move") << QStringList{"Karteikasten/unsortiert", "Karteikasten/a.kkt"} << QStringList{"Karteikasten/a.kkt"} << QStringList{"Karteikasten/unsortiert/"} << QStringList{noMove};
         QTest::newRow("file named Karteikasten is left alone") << QStringList{"Karteikasten"} << QStringList{"Karteikasten"} << QStringList{"Karteikasten/"} << QStringList{};
-        QTest::newRow("folder named termine.txt") << QStringList{"termine.txt/"} << QStringList{"termine.txt/", "Karteikasten/"} << QStringList{} << QStringList{};
+        QTest::newRow("folder named termine.txt") << QStringList{"termine.txt/"} << QStringList{"termine.txt/", "Karteikasten/"} << QStringList{} << QStringList{privat::MeldungUnlesbar("{base}/termine.txt")};
         // clang-format on
     }
     void openingSequencePreparesTheNotesRoot() {
@@ -326,6 +327,8 @@ private slots:
             return p.endsWith(u'/') ? fi.isDir() : fi.exists();
         };
         fx->open();
+        for (QString& text : shown)
+            text.replace("{base}", fx->base.path());
         for (const QString& p : present)
             QVERIFY2(exists(p), qPrintable(p));
         for (const QString& p : absent)

@@ -8,6 +8,7 @@
 #include "calendar/Kalender.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
+#include "util/privat.h"
 
 #include <QClipboard>
 #include <QImage>
@@ -130,11 +131,13 @@ private slots:
         QCOMPARE(termineDatei(), QStringLiteral("11.12.2025=10:00=März\n").toUtf8());
     }
 
-    void folderNamedLikeTheFileIsNotRead() {
+    // Told like a file that can't be read, and so never written.
+    void folderNamedLikeTheFileIsToldAndNotRead() {
         fx->base.mkdir("termine.txt");
         Window1* w = oeffnen();
         QCOMPARE(w->ListBox2->rowCount(), 0);
-        QVERIFY(!Terminkalender::AlleTermineAngezeigt);
+        QCOMPARE(fx->messages.texts, QStringList{privat::MeldungUnlesbar(fx->base.file("termine.txt"))});
+        QVERIFY(Terminkalender::TerminDateiUnlesbar);
     }
 
     // ---- layout

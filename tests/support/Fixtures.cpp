@@ -1,12 +1,45 @@
 #include "tests/support/Fixtures.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QProcess>
 #include <initializer_list>
 
 namespace testsupport {
 
 void initMain() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+QStringList tree(const QString& root) {
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next().mid(root.size() + 1);
+    out.sort();
+    return out;
+}
+
+ChildProcesses::ChildProcesses() = default;
+
+ChildProcesses::~ChildProcesses() {
+    killAll();
+}
+
+QProcess* ChildProcesses::start(const QString& program, const QStringList& arguments) {
+    auto p = std::make_unique<QProcess>();
+    p->start(program, arguments);
+    m_processes.push_back(std::move(p));
+    return m_processes.back().get();
+}
+
+void ChildProcesses::killAll() {
+    for (auto& p : m_processes) {
+        p->kill();
+        p->waitForFinished();
+    }
+    m_processes.clear();
 }
 
 namespace dpkg {

@@ -2,14 +2,40 @@
 // What several tests and benchmarks share that is neither a fake nor the window fixture.
 //   static void initMain() { testsupport::initMain(); }   in every test class that builds widgets
 //   dpkg::fewPackages(), dpkg::shells(), ...               what a fake "dpkg" answers
+//   tree(root)                                             every path below root, to see what a run touched
+//   ChildProcesses                                         programs a test starts, killed when it is done
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QProcess;
 
 namespace testsupport {
 
 // Does, before the test's application object exists, what the program's main() does before its own:
 // a web view created later can then share GL contexts.
 void initMain();
+
+// Every path below root, relative to it, sorted; links are listed, never followed.
+[[nodiscard]] QStringList tree(const QString& root);
+
+// The programs a test starts (often the test binary in a helper role); what still runs is killed
+// by killAll() and when the holder goes, so no test leaves one behind for the next.
+class ChildProcesses {
+public:
+    ChildProcesses();
+    ~ChildProcesses();
+    ChildProcesses(const ChildProcesses&) = delete;
+    ChildProcesses& operator=(const ChildProcesses&) = delete;
+    QProcess* start(const QString& program, const QStringList& arguments);
+    void killAll();
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
 
 // Listings as `dpkg --list` writes them: a header whose rules are as wide as the columns, then a line
 // per package.

@@ -1,5 +1,6 @@
 // Paths, folders, moving and deleting, and the system commands.
 #include "tests/support/Fakes.h"
+#include "tests/support/Fixtures.h"
 #include "util/privat.h"
 
 #include <QtTest>
@@ -10,15 +11,6 @@ namespace {
 QStringList sorted(QStringList l) {
     l.sort();
     return l;
-}
-// Every name below root, relative, so a test can see that nothing else was touched.
-QStringList tree(const QString& root) {
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next().mid(root.size() + 1);
-    return sorted(out);
 }
 const QString kHostile = QStringLiteral("a b$(x)`y`\\z");
 } // namespace

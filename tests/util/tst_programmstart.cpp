@@ -1,14 +1,22 @@
-// One program per base folder, and a file-size limit that fails a write instead of ending the program.
-// The other programs are this test binary started again in one of its helper roles (see main).
+// One program per base folder, what a start clears away once it holds the folder, and a file-size limit
+// that fails a write instead of ending the program. The other programs are this test binary started
+// again in one of its helper roles (see main). ctest starts it as an ordinary user: a read-only folder
+// only behaves as the user sees it under such an account.
 #include "platform/Seams.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Fixtures.h"
 #include "util/Programmstart.h"
 #include "util/privat.h"
 
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -23,6 +31,18 @@ int alsProgramm(const QString& ordner) {
     const auto sperre = Programmstart::Basisordner_sperren(ordner);
     if (!sperre) return 1;
     std::fputs("gesperrt\n", stdout);
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+    return 0;
+}
+
+// Holds the lock and starts a command that outlives it; tells the command's process id.
+int alsProgrammMitBefehl(const QString& ordner) {
+    const auto sperre = Programmstart::Basisordner_sperren(ordner);
+    qint64 pid = 0;
+    if (!sperre || !QProcess::startDetached("sleep", {"300"}, QString(), &pid)) return 1;
+    std::printf("%lld\n", pid);
     std::fflush(stdout);
     while (std::fgetc(stdin) != EOF) {
     }
@@ -44,18 +64,25 @@ QStringList eintraege(const QString& ordner) {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+bool istDa(const QString& pfad) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
+}
+
+// What an earlier version may have left as its lock file.
+enum class AlteSperre { Leer, Unsinn, Eintrag, LeererOrdner, VollerOrdner, VerwaisterLink, LinkAufDatei };
+
 } // namespace
+
+Q_DECLARE_METATYPE(AlteSperre)
 
 class TestProgrammstart : public QObject {
     Q_OBJECT
 
-    std::vector<std::unique_ptr<QProcess>> m_programme;
+    ChildProcesses m_programme;
 
     QProcess* starten(const QStringList& argumente) {
-        auto p = std::make_unique<QProcess>();
-        p->start(QCoreApplication::applicationFilePath(), argumente);
-        m_programme.push_back(std::move(p));
-        return m_programme.back().get();
+        return m_programme.start(QCoreApplication::applicationFilePath(), argumente);
     }
 
     // A program that holds the lock of ordner once this returns true.
@@ -66,13 +93,7 @@ class TestProgrammstart : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        for (auto& p : m_programme) {
-            p->kill();
-            p->waitForFinished();
-        }
-        m_programme.clear();
-    }
+    void cleanup() { m_programme.killAll(); }
 
     void secondProgramIsRefusedWhileTheFirstRuns() {
         TempBase base;
@@ -111,13 +132,13 @@ private slots:
         else
             erstes->closeWriteChannel();
         QVERIFY(erstes->waitForFinished(10000));
-        // A killed program leaves its lock behind; it is taken over all the same.
-        QCOMPARE(QFileInfo::exists(base.file(Programmstart::Sperrdatei)), stirbt);
+        // The kernel dropped the lock with the program, however it ended, and no file was left.
+        QCOMPARE(eintraege(base.path()), QStringList());
 
         MessageRecorder meldungen;
         const auto sperre = Programmstart::Basisordner_sperren(base.path());
         QVERIFY(sperre);
-        QVERIFY(sperre->isLocked());
+        QVERIFY(sperre->gehalten());
         QVERIFY(meldungen.texts.isEmpty());
 
         // ...and it holds the folder from now on.
@@ -126,17 +147,175 @@ private slots:
         QCOMPARE(weiteres->exitCode(), 1);
     }
 
-    // The lock outlives the first minutes: only a program that is gone gives its folder up.
-    void lockIsNotStaleByAge() {
+    // A lock file of an earlier version, whatever it holds, neither keeps a program out nor lets a
+    // second one in: it goes once the folder is held, a folder of that name only when it is empty.
+    void earlierVersionsLockFileIsNoObstacle_data() {
+        // clang-format off
+        QTest::addColumn<AlteSperre>("alt");
+        QTest::addColumn<QStringList>("bleibt");
+        QTest::newRow("empty file") << AlteSperre::Leer << QStringList();
+        QTest::newRow("garbage") << AlteSperre::Unsinn << QStringList();
+        QTest::newRow("owner gone") << AlteSperre::Eintrag << QStringList();
+        QTest::newRow("empty folder") << AlteSperre::LeererOrdner << QStringList();
+        QTest::newRow("folder with a file") << AlteSperre::VollerOrdner << QStringList{".ordavix.lock", ".ordavix.lock/notiz"};
+        QTest::newRow("dangling link") << AlteSperre::VerwaisterLink << QStringList();
+        QTest::newRow("link to a file") << AlteSperre::LinkAufDatei << QStringList{"ziel"};
+        // clang-format on
+    }
+    void earlierVersionsLockFileIsNoObstacle() {
+        QFETCH(AlteSperre, alt);
+        QFETCH(QStringList, bleibt);
+        TempBase base;
+        const QString datei = base.file(Programmstart::AlteSperrdatei);
+        switch (alt) {
+        case AlteSperre::Leer:
+            base.write(Programmstart::AlteSperrdatei, "");
+            break;
+        case AlteSperre::Unsinn:
+            base.write(Programmstart::AlteSperrdatei, "\x01\xFF kein Eintrag");
+            break;
+        case AlteSperre::Eintrag:
+            base.write(Programmstart::AlteSperrdatei, "999999999\nordavix\nirgendwo\n");
+            break;
+        case AlteSperre::LeererOrdner:
+            base.mkdir(Programmstart::AlteSperrdatei);
+            break;
+        case AlteSperre::VollerOrdner:
+            base.write(QString::fromLatin1(Programmstart::AlteSperrdatei) + "/notiz", "bleibt");
+            break;
+        case AlteSperre::VerwaisterLink:
+            QVERIFY(QFile::link(base.file("fehlt"), datei));
+            break;
+        case AlteSperre::LinkAufDatei:
+            base.write("ziel", "bleibt");
+            QVERIFY(QFile::link(base.file("ziel"), datei));
+            break;
+        }
+
+        QProcess* erstes = erstesProgramm(base.path());
+        QVERIFY(erstes);
+        QCOMPARE(tree(base.path()), bleibt);
+        if (bleibt.contains("ziel")) QCOMPARE(base.read("ziel"), QByteArray("bleibt"));
+        if (alt == AlteSperre::VollerOrdner) QCOMPARE(base.read(".ordavix.lock/notiz"), QByteArray("bleibt"));
+        QProcess* zweites = starten({"--als-programm", base.path()});
+        QVERIFY(zweites->waitForFinished(10000));
+        QCOMPARE(zweites->exitCode(), 1);
+    }
+
+    // The lock outlives the first minutes, and no file beside it decides who holds the folder: an old
+    // lock file that turns up while a program runs lets no second one in.
+    void lockIsNotStaleByAgeNorByAFile() {
         TempBase base;
         QVERIFY(erstesProgramm(base.path()));
-        const QString sperrdatei = base.file(Programmstart::Sperrdatei);
-        QFile f(sperrdatei);
+        base.write(Programmstart::AlteSperrdatei, "999999999\nordavix\nirgendwo\n");
+        QFile f(base.file(Programmstart::AlteSperrdatei));
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         f.close();
         MessageRecorder meldungen;
         QVERIFY(!Programmstart::Basisordner_sperren(base.path()));
+        QCOMPARE(meldungen.texts, QStringList{QStringLiteral("Ordavix läuft bereits.")});
+    }
+
+    // The lock needs no file: a folder the user may only read still keeps a second program out.
+    void readOnlyFolderStillKeepsASecondProgramOut() {
+        if (::geteuid() == 0) QSKIP("root writes into any folder; ctest starts this as an ordinary user");
+        TempBase base;
+        base.write("termine.txt", "01.01.2030=10:00=eins\n");
+        QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QProcess* erstes = erstesProgramm(base.path());
+        QProcess* zweites = starten({"--als-programm", base.path()});
+        const bool beendet = zweites->waitForFinished(10000);
+        QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(erstes);
+        QVERIFY(beendet);
+        QCOMPARE(zweites->exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(zweites->readAllStandardOutput()),
+                 QStringLiteral("Ordavix läuft bereits.\n"));
+        QCOMPARE(eintraege(base.path()), QStringList{"termine.txt"});
+    }
+
+    // A command the program started (a print job, a package removal) may outlive it: it must not
+    // keep the folder locked.
+    void lockIsNotHandedToCommands() {
+        TempBase base;
+        QProcess* erstes = starten({"--als-programm-mit-befehl", base.path()});
+        QVERIFY(erstes->waitForReadyRead(10000));
+        const qint64 befehl = erstes->readLine().trimmed().toLongLong();
+        QVERIFY(befehl > 0);
+        erstes->kill();
+        QVERIFY(erstes->waitForFinished(10000));
+
+        MessageRecorder meldungen;
+        const auto sperre = Programmstart::Basisordner_sperren(base.path());
+        ::kill(pid_t(befehl), SIGKILL);
+        QVERIFY(sperre);
+        QVERIFY(sperre->gehalten());
+        QVERIFY(meldungen.texts.isEmpty());
+    }
+
+    // Without a lock the program still starts, and says once why a second one would not be refused.
+    void folderWithoutLockIsToldAndTheProgramGoesOn_data() {
+        // clang-format off
+        QTest::addColumn<int>("fehler");
+        QTest::newRow("no locks on this file system") << ENOLCK;
+        QTest::newRow("locks not supported") << EOPNOTSUPP;
+        QTest::newRow("no lock call") << ENOSYS;
+        // clang-format on
+    }
+    void folderWithoutLockIsToldAndTheProgramGoesOn() {
+        QFETCH(int, fehler);
+        const QString text = Programmstart::MeldungOhneSperre("/home/anna/Ordavix", fehler);
+        QVERIFY(text.contains("\"/home/anna/Ordavix\""));
+        QVERIFY(text.contains(QString::fromLocal8Bit(std::strerror(fehler))));
+    }
+    void folderThatCannotBeOpenedIsToldOnce() {
+        TempBase base;
+        const QString fehlt = base.file("fehlt");
+        MessageRecorder meldungen;
+        const auto sperre = Programmstart::Basisordner_sperren(fehlt);
+        QVERIFY(sperre);
+        QVERIFY(!sperre->gehalten());
+        QCOMPARE(meldungen.texts, QStringList{Programmstart::MeldungOhneSperre(fehlt, ENOENT)});
+    }
+
+    // Once the folder is held, nothing else can be writing: what killed saves left behind goes, in the
+    // base folder and in each category folder, and nothing else is touched.
+    void leftoversOfKilledSavesGoAtStart() {
+        TempBase base;
+        QTemporaryDir draussen;
+        const QString aussen = QFileInfo(draussen.path()).canonicalFilePath();
+        QFile(aussen + "/.ordavix-Au55en00").open(QIODevice::WriteOnly);
+        QFile(aussen + "/ziel").open(QIODevice::WriteOnly);
+        const QStringList reste{".ordavix-Ab3dE6g8", "Karteikasten/Arbeit/.ordavix-0000zzzz",
+                                "Karteikasten/mit Leerzeichen/.ordavix-QQQQqqqq"};
+        for (const QString& rest : reste)
+            base.write(rest, QByteArray(1000, 'x'));
+        const QStringList bleibt{".ordavix-Ab3dE6g",      // too short
+                                 ".ordavix-Ab3dE6g89",    // too long
+                                 ".ordavix-Ab3dE6g8.kkt", // a name of the user's
+                                 "ordavix-Ab3dE6g8",      // no dot
+                                 "termine.txt",
+                                 "Karteikasten/.ordavix-Wurz3l00", // the notes root holds no saves
+                                 "Karteikasten/Arbeit/notiz.kkt",
+                                 "Karteikasten/Arbeit/tiefer/.ordavix-T1efer00"};
+        for (const QString& name : bleibt)
+            base.write(name, "bleibt");
+        base.mkdir(".ordavix-0rdner00");
+        QVERIFY(QFile::link(aussen + "/ziel", base.file(".ordavix-L1nk0000")));
+        QVERIFY(QFile::link(base.file("fehlt"), base.file("Karteikasten/Arbeit/.ordavix-L1nk0001")));
+        QVERIFY(QFile::link(aussen, base.file("Karteikasten/verweis")));
+        QCOMPARE(::mkfifo(QFile::encodeName(base.file(".ordavix-F1f00000")).constData(), 0600), 0);
+        QStringList vorher = tree(base.path());
+        for (const QString& rest : reste)
+            QVERIFY(vorher.removeOne(rest));
+
+        QVERIFY(erstesProgramm(base.path()));
+        QCOMPARE(tree(base.path()), vorher);
+        for (const QString& name : bleibt)
+            QCOMPARE(base.read(name), QByteArray("bleibt"));
+        QVERIFY(istDa(aussen + "/.ordavix-Au55en00"));
+        QVERIFY(istDa(aussen + "/ziel"));
     }
 
     void writePastFileSizeLimitFailsInsteadOfEndingTheProgram() {
@@ -156,6 +335,10 @@ int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--als-programm") == 0) {
         QCoreApplication app(argc, argv);
         return alsProgramm(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--als-programm-mit-befehl") == 0) {
+        QCoreApplication app(argc, argv);
+        return alsProgrammMitBefehl(QString::fromLocal8Bit(argv[2]));
     }
     if (argc == 3 && qstrcmp(argv[1], "--ueber-grenze") == 0)
         return ueberGrenze(QString::fromLocal8Bit(argv[2]));

@@ -1,0 +1,250 @@
+// The whole program as a process: it starts over what earlier runs left behind, and a signal ends it
+// in order. Most cases run the real program, copied into a temporary folder since its folder is its
+// base folder; the cases with an edited note run this test binary in its helper role (see main), which
+// runs the program's own App::run() and types into a note first.
+#include "app/App.h"
+#include "app/Window1.h"
+#include "platform/Seams.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/Fixtures.h"
+
+#include <QSessionManager>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+// Whether the process handles sig itself by now (its SigCgt mask in /proc).
+bool faengt(qint64 pid, int sig) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& zeile : status.readAll().split('\n'))
+        if (zeile.startsWith("SigCgt:"))
+            return (zeile.mid(7).trimmed().toULongLong(nullptr, 16) >> (sig - 1)) & 1;
+    return false;
+}
+
+// Whether a program could lock ordner now (the test lets go at once).
+bool frei(const QString& ordner) {
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return ok;
+}
+
+QStringList eintraege(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The helper role: the program's run on base, with canned dpkg output and messages on standard
+// output; once its window is up it opens Privat/Alpha, types, and says "bereit". With sitzungEndet,
+// the desktop session then asks it to save its data first, as a logout does.
+int alsProgrammMitNotiz(const QString& base, bool sitzungEndet) {
+    seams::setBaseFolder(base);
+    FakeShell shell;
+    seams::setMessageHandler([](const QString& text) {
+        std::fputs(qPrintable("Meldung: " + text + u'\n'), stdout);
+        std::fflush(stdout);
+    });
+    QTimer::singleShot(0, [sitzungEndet] {
+        Window1* w = Window1::existing();
+        w->switchPage(Window1::NotesPage);
+        w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText("Privat"));
+        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
+                          w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
+        QTest::keyClicks(w->TextArea1, "neu ");
+        if (sitzungEndet) {
+            // Qt makes the manager only for a real session; the program never looks at it.
+            alignas(QSessionManager) char manager[sizeof(QSessionManager)] = {};
+            emit qApp->commitDataRequest(*reinterpret_cast<QSessionManager*>(manager));
+        }
+        std::fputs("bereit\n", stdout);
+        std::fflush(stdout);
+    });
+    return App::run();
+}
+
+} // namespace
+
+class TestProgrammlauf : public QObject {
+    Q_OBJECT
+
+    ChildProcesses m_programme;
+    std::unique_ptr<QTemporaryDir> m_ordner;
+
+    // A fresh folder holding a copy of the program and its web module, as the user installs it.
+    QString programmordner() {
+        m_ordner = std::make_unique<QTemporaryDir>();
+        const QString ordner = QFileInfo(m_ordner->path()).canonicalFilePath();
+        for (const char* datei : {ORDAVIX_PROGRAMM, ORDAVIX_WEBMODUL}) {
+            const QString quelle = QString::fromLocal8Bit(datei);
+            if (!QFile::copy(quelle, ordner + u'/' + QFileInfo(quelle).fileName())) return QString();
+        }
+        return ordner;
+    }
+
+    QProcess* starten(const QString& programm, const QStringList& argumente) {
+        return m_programme.start(programm, argumente);
+    }
+
+    // The program, started in ordner until it handles the signals: it holds the folder and is about
+    // to build its window.
+    QProcess* laufendesProgramm(const QString& ordner) {
+        QProcess* p = starten(ordner + "/ordavix", {});
+        if (!p->waitForStarted(10000)) return nullptr;
+        QDeadlineTimer frist(20000);
+        while (!faengt(p->processId(), SIGTERM) && !frist.hasExpired() && p->state() == QProcess::Running)
+            QThread::msleep(20);
+        return faengt(p->processId(), SIGTERM) ? p : nullptr;
+    }
+
+    // This binary as the program, on base, once it has typed into Privat/Alpha.
+    QProcess* programmMitNotiz(const TempBase& base, const QString& wie) {
+        QProcess* p =
+            starten(QCoreApplication::applicationFilePath(), {"--programm-mit-notiz", base.path(), wie});
+        if (!p->waitForReadyRead(20000) || p->readLine() != "bereit\n") return nullptr;
+        return p;
+    }
+
+    // Starts the program in ordner, which quits once its window is shown; its exit code, -1 when it
+    // did not end in time (a message box it waits on, a hang).
+    int einmalStarten(const QString& ordner) {
+        QProcess* p = starten(ordner + "/ordavix", {"--quit-when-shown"});
+        if (p->waitForFinished(60000) && p->exitStatus() == QProcess::NormalExit) return p->exitCode();
+        return -1;
+    }
+
+private slots:
+    void cleanup() {
+        m_programme.killAll();
+        m_ordner.reset();
+    }
+
+    void startsOverAnEarlierVersionsLockFile_data() {
+        // clang-format off
+        QTest::addColumn<QString>("art");
+        QTest::newRow("empty") << "leer";
+        QTest::newRow("garbage") << "unsinn";
+        QTest::newRow("folder") << "ordner";
+        QTest::newRow("dangling link") << "link";
+        // clang-format on
+    }
+    void startsOverAnEarlierVersionsLockFile() {
+        QFETCH(QString, art);
+        const QString ordner = programmordner();
+        QVERIFY(!ordner.isEmpty());
+        const QString sperrdatei = ordner + "/.ordavix.lock";
+        QFile f(sperrdatei);
+        if (art == "leer" || art == "unsinn") {
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (art == "unsinn") f.write("\xFF\xFE kein Programm\n");
+            f.close();
+        } else if (art == "ordner") {
+            QVERIFY(QDir().mkdir(sperrdatei));
+        } else {
+            QVERIFY(QFile::link(ordner + "/fehlt", sperrdatei));
+        }
+        QCOMPARE(einmalStarten(ordner), 0);
+        QVERIFY(!QFileInfo(sperrdatei).exists() && !QFileInfo(sperrdatei).isSymLink());
+    }
+
+    // The kernel dropped the killed program's lock; the next start removes what its save left.
+    void nextStartWorksAfterAKill() {
+        const QString ordner = programmordner();
+        QVERIFY(!ordner.isEmpty());
+        QVERIFY(QDir().mkpath(ordner + "/Karteikasten/Privat"));
+        QProcess* erstes = laufendesProgramm(ordner);
+        QVERIFY(erstes);
+        QVERIFY(!frei(ordner));
+        erstes->kill();
+        QVERIFY(erstes->waitForFinished(10000));
+        QFile rest(ordner + "/Karteikasten/Privat/.ordavix-Abgebr0c");
+        QVERIFY(rest.open(QIODevice::WriteOnly));
+        rest.close();
+
+        QCOMPARE(einmalStarten(ordner), 0);
+        QCOMPARE(eintraege(ordner + "/Karteikasten/Privat"), QStringList());
+        QVERIFY(frei(ordner));
+    }
+
+    void signalEndsTheProgramInOrder() {
+        const QString ordner = programmordner();
+        QVERIFY(!ordner.isEmpty());
+        QProcess* p = laufendesProgramm(ordner);
+        QVERIFY(p);
+        QVERIFY(!frei(ordner));
+        QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        QVERIFY(frei(ordner));
+    }
+
+    // A shutdown, a closed terminal or Ctrl+C: the typed text is on disk, nothing is asked, status 0.
+    // Where the note can't be saved the failure is logged, not shown, and the program still ends.
+    void signalSavesTheEditedNoteFirst_data() {
+        // clang-format off
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("gesperrt");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM, note can't be saved") << int(SIGTERM) << true;
+        // clang-format on
+    }
+    void signalSavesTheEditedNoteFirst() {
+        QFETCH(int, signal);
+        QFETCH(bool, gesperrt);
+        TempBase base;
+        base.write("Karteikasten/Privat/Alpha.kkt", "alpha");
+        QProcess* p = programmMitNotiz(base, "signal");
+        QVERIFY(p);
+        if (gesperrt) {
+            // A folder in the note's place, with something in it: no save can replace it.
+            QVERIFY(QFile::remove(base.file("Karteikasten/Privat/Alpha.kkt")));
+            base.write("Karteikasten/Privat/Alpha.kkt/drin", "x");
+        }
+        QCOMPARE(::kill(pid_t(p->processId()), signal), 0);
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(p->readAllStandardOutput(), QByteArray());
+        if (gesperrt)
+            QVERIFY(p->readAllStandardError().contains("Die Notiz konnte nicht gespeichert werden"));
+        else
+            QCOMPARE(base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("neu alpha"));
+        QVERIFY(frei(base.path()));
+    }
+
+    // A logout may take the display away without a signal the program could handle: the note is
+    // saved when the session asks, before anything ends the program.
+    void endingSessionSavesTheEditedNote() {
+        TempBase base;
+        base.write("Karteikasten/Privat/Alpha.kkt", "alpha");
+        QProcess* p = programmMitNotiz(base, "sitzung");
+        QVERIFY(p);
+        QCOMPARE(base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("neu alpha"));
+        QCOMPARE(p->state(), QProcess::Running);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc == 4 && qstrcmp(argv[1], "--programm-mit-notiz") == 0) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        QApplication app(argc, argv);
+        return alsProgrammMitNotiz(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "sitzung") == 0);
+    }
+    QCoreApplication app(argc, argv);
+    TestProgrammlauf test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_programmlauf.moc"
