@@ -3,10 +3,8 @@
 // code of keypad Enter). They select, copy and paste as in any field; nothing acts as on Return.
 
 #include "app/Window1.h"
-#include "notes/EintragHinzufuegen.h"
 #include "notes/EintragUmbenennen.h"
 #include "notes/KategorieHinzufuegen.h"
-#include "notes/KategorieUmbenennen.h"
 #include "platform/TextField.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
@@ -18,17 +16,6 @@
 #include <memory>
 
 using namespace testsupport;
-
-namespace {
-
-std::unique_ptr<NamensDialog> namensDialog(const QString& klasse) {
-    if (klasse == "KategorieHinzufuegen") return std::make_unique<KategorieHinzufuegen>();
-    if (klasse == "EintragHinzufuegen") return std::make_unique<EintragHinzufuegen>();
-    if (klasse == "EintragUmbenennen") return std::make_unique<EintragUmbenennen>();
-    return std::make_unique<KategorieUmbenennen>();
-}
-
-} // namespace
 
 class TestCtrlKeysX11 : public QObject {
     Q_OBJECT
@@ -49,25 +36,19 @@ private slots:
     void cleanup() { fx.reset(); }
 
     void ctrlKeysSelectCopyAndPaste_data() {
-        QTest::addColumn<QString>("ort"); // a page of the window, or a name dialog's class
+        // clang-format off
+        QTest::addColumn<QString>("ort"); // a page of the window, or a name dialog
         QTest::addColumn<QString>("feld");
         QTest::addColumn<QString>("text");
-        QTest::newRow("appointment text") << "Termine"
-                                          << "TextField3"
-                                          << "Zahnarzt";
-        QTest::newRow("reminder time") << "Termine"
-                                       << "TextField4"
-                                       << "12:34";
-        QTest::newRow("notes search") << "Notizen"
-                                      << "TextField2"
-                                      << "Suche";
+        QTest::newRow("appointment text") << "Termine" << "TextField3" << "Zahnarzt";
+        QTest::newRow("reminder time") << "Termine" << "TextField4" << "12:34";
+        QTest::newRow("notes search") << "Notizen" << "TextField2" << "Suche";
         for (int k = 6; k <= 14; ++k)
-            QTest::addRow("contact field %d", k)
-                << "Kontakte" << QStringLiteral("TextField%1").arg(k) << "Wert";
-        for (const char* klasse :
-             {"KategorieHinzufuegen", "EintragHinzufuegen", "EintragUmbenennen", "KategorieUmbenennen"})
-            QTest::addRow("name dialog %s", klasse) << klasse << "TextField1"
-                                                    << "Neu";
+            QTest::addRow("contact field %d", k) << "Kontakte" << QStringLiteral("TextField%1").arg(k) << "Wert";
+        // The one name dialog whose field comes after its buttons, and one of the other three.
+        QTest::newRow("name dialog, new category") << "KategorieHinzufuegen" << "TextField1" << "Neu";
+        QTest::newRow("name dialog, entry renamed") << "EintragUmbenennen" << "TextField1" << "Neu";
+        // clang-format on
     }
     void ctrlKeysSelectCopyAndPaste() {
         QFETCH(QString, ort);
@@ -83,7 +64,10 @@ private slots:
         else if (ort == "Kontakte")
             w->AnwendungenKontakte_Action();
         else {
-            dialog = namensDialog(ort);
+            if (ort == "KategorieHinzufuegen")
+                dialog = std::make_unique<KategorieHinzufuegen>();
+            else
+                dialog = std::make_unique<EintragUmbenennen>();
             dialog->show();
             dialog->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(dialog.get()));

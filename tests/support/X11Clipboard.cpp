@@ -19,6 +19,10 @@ bool leer(QClipboard::Mode mode) {
 } // namespace
 
 bool clipboardLeftByItsOwner() {
+    if (qEnvironmentVariable("ORDAVIX_PRIVATE_X_SERVER") != u"1") {
+        qWarning("the clipboard is emptied only on the tests' own X server: run this test through ctest");
+        return false;
+    }
     const QString text = QStringLiteral("vom anderen Programm");
     QProcess owner;
     owner.start(QStringLiteral(ORDAVIX_CLIPBOARD_OWNER), {text});
