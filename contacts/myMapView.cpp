@@ -19,8 +19,26 @@ void myMapView::Show() {
         setVisible(false);
         return;
     }
-    setVisible(true);
+    // The first load puts the engine's view into the window, and Qt's dispatch of the mouse press that
+    // asked for the map reads memory freed by that: so the map comes once the press has been handled.
+    const quint64 auftrag = ++m_auftrag;
     const QUrl anfrage(url); // the blanks kept readable in url become %20 here
+    QMetaObject::invokeMethod(
+        this,
+        [this, auftrag, anfrage] {
+            if (auftrag != m_auftrag) return;
+            WebViewBase::setVisible(true);
+            laden(anfrage);
+        },
+        Qt::QueuedConnection);
+}
+
+void myMapView::setVisible(bool visible) {
+    if (!visible) ++m_auftrag;
+    WebViewBase::setVisible(visible);
+}
+
+void myMapView::laden(const QUrl& anfrage) {
     if (g_loader)
         g_loader(anfrage);
     else

@@ -173,6 +173,11 @@ void TextArea::absaetzeGeaendert(int position, int, int added) {
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
+    // Every paste comes here: keys, the editing menu, a middle click, a drop. Qt 6.4's own insert
+    // crashes on data without a single format, which is what X's clipboard hands out while no program
+    // owns it (right after login, or once the program that copied has quit). Its formats are the one
+    // thing asked of it before that is ruled out.
+    if (!source || source->formats().isEmpty()) return;
     if (source->hasText() && wrapModeFor(source->text()) == QTextOption::WrapAnywhere)
         setWordWrapMode(QTextOption::WrapAnywhere);
     QTextEdit::insertFromMimeData(source);

@@ -6,6 +6,7 @@
 //   hooks (ContextMenuHooks): onConstructContextualMenu, onContextualMenuItemSelected
 //   signals: focusLost(); mouseEnter(), mouseExit()
 //   Qt's copy(), cut(), paste(), toPlainText() as they are; setPlainText() also picks the wrap mode.
+//   A paste of nothing (no program owns the clipboard) inserts nothing.
 // Tab inserts a tab character; the selection stays visible without the focus.
 // Text wraps at word boundaries (a word wider than the line breaks anywhere), except in a text whose
 // runs without a blank are so long that laying them out that way would take seconds: such a text

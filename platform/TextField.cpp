@@ -40,8 +40,14 @@ QString TextField::keyText(int key, const QString& text) {
     case Qt::Key_Delete:
         return QString(QChar(127));
     default:
-        return text;
+        break;
     }
+    // X gives a key pressed with Ctrl a control character as its text (Ctrl+C U+0003, Ctrl+M a carriage
+    // return): the codes above belong to their keys only, so such a key goes to the field's own
+    // handling (copy, paste, select all) instead of passing for Enter or Return.
+    QString zeichen = text;
+    zeichen.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return zeichen;
 }
 
 bool TextField::isReturnKey(const QString& key) {

@@ -2,7 +2,10 @@
 // Single-line text field (QLineEdit).
 //   onKeyDown(key) -> bool   key as text: Return = QChar(13), keypad Enter = QChar(3), Backspace 8,
 //                            Escape 27, arrows Left 28 Right 29 Up 30 Down 31, Delete 127, else the
-//                            typed text; answer true to consume the key (the field then ignores it)
+//                            typed text; answer true to consume the key (the field then ignores it).
+//                            These codes come from the key alone: the control character X sends with
+//                            Ctrl and a letter (Ctrl+C U+0003) is dropped, and a key left without
+//                            text never reaches onKeyDown
 //   isReturnKey(key)         true for Return or keypad Enter, the keys that confirm a field
 //   clickOnReturn(key, b)    for a key-down handler: Return or Enter presses b as a click would and
 //                            is consumed; any other key goes on to the field

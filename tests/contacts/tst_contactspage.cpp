@@ -119,8 +119,9 @@ private slots:
         QCOMPARE(fields(w), (QStringList{"F", "Fritz", "Fink", "1", "Bonn", "Weg 2", "3", "4", "f@x"}));
         QCOMPARE(w->myListBox1->selectedRow(), 2);
         QCOMPARE(pings(), 1);
+        QCOMPARE(w->myMapView1->url, QStringLiteral("https://www.bing.com/maps/default.aspx?where1=Bonn F"));
+        QTRY_COMPARE(loaded.size(), 1); // once the press has been handled
         QVERIFY(!w->myMapView1->isHidden());
-        QCOMPARE(loaded.size(), 1);
         QCOMPARE(QUrlQuery(loaded.at(0)).queryItemValue("where1", QUrl::FullyDecoded),
                  QStringLiteral("Bonn F"));
     }
@@ -142,6 +143,50 @@ private slots:
         QVERIFY(w->myMapView1->isHidden());
         QVERIFY(loaded.isEmpty());
         QVERIFY(!w->myMapView1->hasView());
+    }
+
+    // The map waits for the press to be handled; what happens meanwhile has the last word.
+    void waitingMapGivesWayToWhatFollows_data() {
+        QTest::addColumn<QString>("danach");
+        QTest::addColumn<QString>("query"); // null: hidden, nothing loaded
+        QTest::newRow("Neu") << "Neu" << QString();
+        QTest::newRow("search typed") << "search" << QString();
+        QTest::newRow("another contact") << "row 0"
+                                         << "Ulm B";
+        QTest::newRow("Karte") << "Karte"
+                               << "Bonn F";
+    }
+    void waitingMapGivesWayToWhatFollows() {
+        QFETCH(QString, danach);
+        QFETCH(QString, query);
+        Window1* w = open(kDrei);
+        // Sent straight to the list, so nothing queued runs before the next step.
+        myListBox* l = w->myListBox1;
+        const auto druck = [l](int row) {
+            QMouseEvent e(QEvent::MouseButtonPress, l->visualRect(l->model()->index(row, 0)).center(),
+                          l->viewport()->mapToGlobal(QPoint()), Qt::LeftButton, Qt::LeftButton, {});
+            QApplication::sendEvent(l->viewport(), &e);
+        };
+        druck(2);
+        QCOMPARE(w->TextField10->text(), QStringLiteral("Bonn"));
+        QVERIFY(loaded.isEmpty());
+        if (danach == "Neu")
+            w->Button11->click();
+        else if (danach == "search")
+            w->TextField5->setText("Dorn");
+        else if (danach == "row 0")
+            druck(0);
+        else
+            w->Button15->click();
+        QTest::qWait(50);
+        if (query.isNull()) {
+            QVERIFY(loaded.isEmpty());
+            QVERIFY(w->myMapView1->isHidden());
+            return;
+        }
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(QUrlQuery(loaded.at(0)).queryItemValue("where1", QUrl::FullyDecoded), query);
+        QVERIFY(!w->myMapView1->isHidden());
     }
 
     void mapGetsFoldedAddressFieldsStayAsStored() {
@@ -184,11 +229,12 @@ private slots:
         if (query.isNull()) {
             QVERIFY(w->myMapView1->isHidden());
             QCOMPARE(w->myMapView1->url, QString());
+            QTest::qWait(0);
             QVERIFY(loaded.isEmpty());
             return;
         }
+        QTRY_COMPARE(loaded.size(), 1);
         QVERIFY(!w->myMapView1->isHidden());
-        QCOMPARE(loaded.size(), 1);
         QCOMPARE(QUrlQuery(loaded.at(0)).queryItemValue("where1", QUrl::FullyDecoded), query);
         QCOMPARE(loaded.at(0).host(), QString::fromLatin1(Kontakte::KartenHost));
         QCOMPARE(loaded.at(0).path(), QStringLiteral("/maps/default.aspx"));
@@ -235,7 +281,7 @@ private slots:
         QTest::mouseClick(w->Button15, Qt::LeftButton);
         QTest::mouseClick(w->Button15, Qt::LeftButton);
         clickRow(w, 2);
-        QCOMPARE(fx->messages.texts.size(), 1);
+        QTRY_COMPARE(fx->messages.texts.size(), 1);
         QVERIFY(fx->messages.texts.at(0).contains("ordavix_web.so"));
         QVERIFY(!w->myMapView1->hasView());
         QVERIFY(!w->myMapView1->isHidden());

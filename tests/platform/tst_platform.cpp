@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << false;
         QTest::newRow("letter") << int(Qt::Key_A) << QStringLiteral("a") << false;
         QTest::newRow("no text") << int(Qt::Key_Shift) << QString() << false;
+        // X's texts of keys pressed with Ctrl
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << QStringLiteral("\x03") << false;
+        QTest::newRow("Ctrl+M") << int(Qt::Key_M) << QStringLiteral("\r") << false;
         // clang-format on
     }
     void returnKeyIsReturnOrKeypadEnterOnly() {
@@ -111,6 +114,30 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, isReturn);
         QCOMPARE(TextField::isReturnKey(TextField::keyText(key, text)), isReturn);
+    }
+
+    // The codes of the named keys come from the key, never from a control character in its text.
+    void keyTextOfKeysWithControlCharacters_data() {
+        // clang-format off
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << QStringLiteral("\x03") << QString();
+        QTest::newRow("Ctrl+H") << int(Qt::Key_H) << QStringLiteral("\b") << QString();
+        QTest::newRow("Ctrl+[") << int(Qt::Key_BracketLeft) << QStringLiteral("\x1b") << QString();
+        QTest::newRow("Ctrl+?") << int(Qt::Key_Question) << QStringLiteral("\x7f") << QString();
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << QStringLiteral("\b") << QStringLiteral("\b");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << QStringLiteral("\x1b") << QStringLiteral("\x1b");
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QStringLiteral("\r") << QStringLiteral("\x03");
+        QTest::newRow("letter") << int(Qt::Key_A) << QStringLiteral("a") << QStringLiteral("a");
+        QTest::newRow("composed") << int(Qt::Key_unknown) << QStringLiteral("é") << QStringLiteral("é");
+        // clang-format on
+    }
+    void keyTextOfKeysWithControlCharacters() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        QCOMPARE(TextField::keyText(key, text), code);
     }
 
     void returnInFieldClicksButtonOnce() {

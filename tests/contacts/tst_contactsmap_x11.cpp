@@ -1,0 +1,111 @@
+// The map's first load by a click on a contact, on a real X server: the web engine puts its view into
+// place then, which must not happen inside the press that Qt is still dispatching. A local page stands
+// in for the map service, loaded through the real module, so nothing reaches the network.
+
+#include "app/Window1.h"
+#include "contacts/myListBox.h"
+#include "contacts/myMapView.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+const QByteArray kKontakte = "B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n";
+// Under valgrind the engine takes a minute where it otherwise takes a second.
+constexpr int kGeduld = 180000;
+} // namespace
+
+class TestContactsMapX11 : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { testsupport::initMain(); }
+
+private:
+    std::unique_ptr<WindowFixture> fx;
+    QTemporaryDir dir;
+    QString seite;
+    QList<QUrl> angefragt;
+
+    int zeit = 0;
+
+    // Through the window, as the X server's events come: Qt's own dispatch of the press, its context
+    // menu event included, runs around the list's handler. Nothing else runs between press and release.
+    void click(Window1* w, Qt::MouseButton button, int row, const std::function<void()>& nachDemDruck) {
+        myListBox* l = w->myListBox1;
+        const QPoint p = l->visualRect(l->model()->index(row, 0)).center();
+        QWindow* fenster = w->windowHandle();
+        const QPointF global = l->viewport()->mapToGlobal(p);
+        const QPointF lokal = fenster->mapFromGlobal(global);
+        zeit += 10000; // never a double-click
+        qt_handleMouseEvent(fenster, lokal, global, button, button, QEvent::MouseButtonPress, {}, zeit);
+        nachDemDruck();
+        qt_handleMouseEvent(fenster, lokal, global, {}, button, QEvent::MouseButtonRelease, {}, zeit + 1);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        seite = dir.filePath("karte.html");
+        QFile f(seite);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><body style=\"margin:0;background:#ff0000\"></body></html>");
+    }
+    void init() { fx = std::make_unique<WindowFixture>(); }
+    void cleanup() {
+        fx.reset();
+        myMapView::setLoaderForTests(nullptr);
+    }
+
+    // Each row opens a fresh window, whose first map puts the engine's view into it anew.
+    void firstMapByAClick_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("row");
+        for (int i = 1; i <= 3; ++i)
+            QTest::addRow("right click, run %d", i) << int(Qt::RightButton) << i % 2;
+        for (int i = 1; i <= 3; ++i)
+            QTest::addRow("left click, run %d", i) << int(Qt::LeftButton) << i % 2;
+    }
+    void firstMapByAClick() {
+        QFETCH(int, button);
+        QFETCH(int, row);
+        fx->base.write("Kontaktdaten.dat", kKontakte);
+        Window1* w = fx->open();
+        w->AnwendungenKontakte_Action();
+        myMapView* karte = w->myMapView1;
+        QVERIFY(!karte->hasView());
+        // The map service's address is kept; the engine really loads, but the local page.
+        myMapView::setLoaderForTests([this, karte](const QUrl& u) {
+            angefragt.append(u);
+            karte->loadUrl(QUrl::fromLocalFile(seite));
+        });
+        angefragt.clear();
+        QSignalSpy geladen(karte, &myMapView::loadFinished);
+        click(w, Qt::MouseButton(button), row, [&] {
+            QCOMPARE(w->TextField10->text(), row == 0 ? QStringLiteral("Ulm") : QStringLiteral("Bonn"));
+            QVERIFY2(!karte->hasView(), "the engine's view is put into place inside the press");
+            QVERIFY(angefragt.isEmpty());
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(geladen.wait(kGeduld));
+        QCOMPARE(angefragt.size(), 1);
+        QCOMPARE(QUrlQuery(angefragt.at(0)).queryItemValue("where1", QUrl::FullyDecoded),
+                 row == 0 ? QStringLiteral("Ulm B") : QStringLiteral("Bonn F"));
+        QVERIFY(karte->hasView());
+        QVERIFY(karte->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(karte->grab().toImage().pixelColor(karte->rect().center()), QColor(Qt::red),
+                                  kGeduld);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestContactsMapX11)
+#include "tst_contactsmap_x11.moc"
