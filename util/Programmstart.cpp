@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -44,7 +43,7 @@ void resteEntfernen(const QString& ordner) {
         if (::unlink(QFile::encodeName(pfad).constData()) == 0)
             qCInfo(lcPrivat) << "removed leftover of a killed save" << pfad;
         else
-            qCWarning(lcPrivat) << "cannot remove" << pfad << std::strerror(errno);
+            qCWarning(lcPrivat) << "cannot remove" << pfad << privat::Systemgrund(errno);
     }
 }
 
@@ -56,7 +55,7 @@ void alteSperrdateiEntfernen(const QString& basisordner) {
     if (art == 0) return;
     const QByteArray name = QFile::encodeName(pfad);
     const int ok = art == S_IFDIR ? ::rmdir(name.constData()) : ::unlink(name.constData());
-    if (ok != 0) qCInfo(lcPrivat) << "earlier lock file left in place:" << pfad << std::strerror(errno);
+    if (ok != 0) qCInfo(lcPrivat) << "earlier lock file left in place:" << pfad << privat::Systemgrund(errno);
 }
 
 // The writer's temporary files (privat::IstSchreibrest; regular files only, links never followed) in
@@ -83,7 +82,7 @@ Sperre::~Sperre() {
 
 QString MeldungOhneSperre(const QString& basisordner, int fehler) {
     return QStringLiteral("Der Ordner \"") + basisordner + QStringLiteral("\" lässt sich nicht sperren (") +
-           QString::fromLocal8Bit(std::strerror(fehler)) +
+           privat::Systemgrund(fehler) +
            QStringLiteral("). Ordavix startet trotzdem, weist aber ein zweites Ordavix auf diesem Ordner "
                           "nicht ab.");
 }
@@ -111,7 +110,7 @@ std::unique_ptr<Sperre> Basisordner_sperren(const QString& basisordner) {
         seams::message(QString::fromUtf8(MeldungLaeuftBereits));
         return nullptr;
     }
-    qCWarning(lcPrivat) << "no lock on" << basisordner << std::strerror(fehler);
+    qCWarning(lcPrivat) << "no lock on" << basisordner << privat::Systemgrund(fehler);
     seams::message(MeldungOhneSperre(basisordner, fehler));
     return std::make_unique<Sperre>();
 }
