@@ -44,7 +44,7 @@ Dateischritt EintragVerschieben(const QString& eintrag, const QString& quelle, c
     const QByteArray nach = QFile::encodeName(ziel);
     if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE) == 0) return {};
     const int fehler = errno;
-    QString grund = qt_error_string(fehler);
+    QString grund = privat::Systemgrund(fehler);
     // Another file system (a category that is a link) or one that can't promise "no replace": Qt's
     // move, which copies, and which refuses an existing target as well.
     if (fehler == EXDEV || fehler == EINVAL || fehler == ENOSYS) {

@@ -202,7 +202,7 @@ Dateiinhalt DateiLesen(const QString& path) {
     Dateiinhalt inhalt;
     if (!daIst(path)) return inhalt;
     const QByteArray name = QFile::encodeName(path);
-    const auto unlesbar = [&](const char* warum) {
+    const auto unlesbar = [&](const QString& warum) {
         qCWarning(lcPrivat) << "cannot read" << path << warum;
         inhalt.status = Lesbarkeit::Unlesbar;
         return inhalt;
@@ -213,12 +213,12 @@ Dateiinhalt DateiLesen(const QString& path) {
     if (::stat(name.constData(), &art) != 0) {
         // A link that leads nowhere holds no file yet: it is missing, not unreadable.
         if (errno == ENOENT) return inhalt;
-        return unlesbar(std::strerror(errno));
+        return unlesbar(Systemgrund(errno));
     }
-    if (!S_ISREG(art.st_mode)) return unlesbar("not a regular file");
+    if (!S_ISREG(art.st_mode)) return unlesbar(QStringLiteral("not a regular file"));
     // Without blocking all the same, should a FIFO have taken the file's place since.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return unlesbar(std::strerror(errno));
+    if (fd < 0) return unlesbar(Systemgrund(errno));
     QByteArray bytes;
     bool gut = ::fstat(fd, &art) == 0 && S_ISREG(art.st_mode);
     if (gut) bytes.reserve(qsizetype(art.st_size));
@@ -235,7 +235,7 @@ Dateiinhalt DateiLesen(const QString& path) {
     }
     const int fehler = errno;
     ::close(fd);
-    if (!gut) return unlesbar(std::strerror(fehler));
+    if (!gut) return unlesbar(Systemgrund(fehler));
     inhalt.status = Lesbarkeit::Gelesen;
     inhalt.bytes = std::move(bytes);
     return inhalt;
