@@ -13,6 +13,7 @@ QString TerminDatei;
 bool AlleTermineAngezeigt = false;
 qint64 weckzeit = 0;
 bool TerminDateiUnlesbar = false;
+QString TerminDateiGrund;
 
 void reset() {
     Termine.clear();
@@ -20,6 +21,7 @@ void reset() {
     AlleTermineAngezeigt = false;
     weckzeit = 0;
     TerminDateiUnlesbar = false;
+    TerminDateiGrund.clear();
 }
 
 void Termine_sortieren() {
@@ -35,7 +37,7 @@ bool Termine_speichern(QString* grund) {
 }
 
 QString MeldungNichtGespeichert(const QString& grund) {
-    if (TerminDateiUnlesbar) return privat::MeldungUnlesbar(TerminDatei);
+    if (TerminDateiUnlesbar) return privat::MeldungUnlesbar(TerminDatei, TerminDateiGrund);
     return privat::MitGrund(QStringLiteral("Die Termine konnten nicht gespeichert werden:\n") + TerminDatei,
                             grund);
 }

@@ -18,6 +18,7 @@ extern QString TerminDatei;       // full path of termine.txt, set at start-up
 extern bool AlleTermineAngezeigt; // true while ListBox2 row r shows Termine[r]
 extern qint64 weckzeit;           // minutes of the minutes reminder
 extern bool TerminDateiUnlesbar;  // termine.txt is there but could not be read: never written this run
+extern QString TerminDateiGrund;  // why it could not be read, in the system's words
 
 void reset();
 

@@ -8,9 +8,11 @@ namespace Terminkalender {
 
 QString Termine_einlesen() {
     if (privat::vdTest(TerminDatei) == QLatin1String("n")) return QString();
-    TerminDateiUnlesbar = privat::Datei2StringArray(TerminDatei, Termine) == privat::Lesbarkeit::Unlesbar;
+    const privat::Lesung lesung = privat::Datei2StringArray(TerminDatei, Termine);
+    TerminDateiUnlesbar = lesung.status == privat::Lesbarkeit::Unlesbar;
+    TerminDateiGrund = lesung.grund;
     AlleTermineAnzeigen();
-    return TerminDateiUnlesbar ? privat::MeldungUnlesbar(TerminDatei) : QString();
+    return TerminDateiUnlesbar ? privat::MeldungUnlesbar(TerminDatei, TerminDateiGrund) : QString();
 }
 
 void AlleTermineAnzeigen() {

@@ -17,6 +17,7 @@ QStringList KontaktSuchergebnisse;
 bool Kontaktsuche = false;
 int KontaktInFeldern = -1;
 bool KonDateiUnlesbar = false;
+QString KonDateiGrund;
 
 void reset() {
     KonDatei.clear();
@@ -25,6 +26,7 @@ void reset() {
     Kontaktsuche = false;
     KontaktInFeldern = -1;
     KonDateiUnlesbar = false;
+    KonDateiGrund.clear();
 }
 
 namespace {
@@ -162,9 +164,11 @@ QString Kontaktdaten_einlesen() {
     QString grund;
     const bool umgewandelt = privat::DateiANSI2UTF8(KonDatei, &grund);
     QStringList zeilen;
-    if (privat::Datei2StringArray(KonDatei, zeilen) == privat::Lesbarkeit::Unlesbar) {
+    const privat::Lesung lesung = privat::Datei2StringArray(KonDatei, zeilen);
+    if (lesung.status == privat::Lesbarkeit::Unlesbar) {
         KonDateiUnlesbar = true;
-        return privat::MeldungUnlesbar(KonDatei);
+        KonDateiGrund = lesung.grund;
+        return privat::MeldungUnlesbar(KonDatei, KonDateiGrund);
     }
     // An empty line written by another program must neither hide the records after it nor let the
     // next save drop them, so it is skipped rather than taken as the end.

@@ -18,6 +18,7 @@ extern QStringList KontaktSuchergebnisse; // placeholder + hits of the last sear
 extern bool Kontaktsuche;                 // true while myListBox1 lists search hits
 extern int KontaktInFeldern;              // list row whose contact a press put into the fields; -1 none
 extern bool KonDateiUnlesbar;             // the file is there but could not be read: never written this run
+extern QString KonDateiGrund;             // why it could not be read, in the system's words
 void reset();
 
 inline constexpr int Feldanzahl = 9;

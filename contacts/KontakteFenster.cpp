@@ -63,14 +63,14 @@ void Kontaktsuche_anzeigen(const QString& text) {
 bool Kontaktdatei_schreiben_melden() {
     QString grund;
     if (Kontaktdatei_schreiben(&grund)) return true;
-    seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei)
+    seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei, KonDateiGrund)
                                     : privat::MitGrund(QString::fromUtf8(MeldungSchreibfehler), grund));
     return false;
 }
 
 bool Kontaktdatei_loeschen_melden() {
     if (KonDateiUnlesbar) {
-        seams::message(privat::MeldungUnlesbar(KonDatei));
+        seams::message(privat::MeldungUnlesbar(KonDatei, KonDateiGrund));
         return false;
     }
     if (privat::DateiLoeschen(KonDatei) || !privat::Dateitest(KonDatei)) return true;

@@ -121,6 +121,7 @@ QString Laden(const QString& kategorie, const QString& eintrag) {
     gezeigt.eintrag = eintrag;
     privat::Dateiinhalt inhalt = privat::DateiLesen(EintragPfad(kategorie, eintrag));
     gezeigt.gelesen = inhalt.status != privat::Lesbarkeit::Unlesbar;
+    gezeigt.lesegrund = inhalt.grund;
     gezeigt.geladeneBytes = std::move(inhalt.bytes);
     gezeigt.geladenerText = NotizText(gezeigt.geladeneBytes);
     return gezeigt.geladenerText;
@@ -142,7 +143,8 @@ void Vergessen() {
 }
 
 QString Lesemeldung() {
-    return QStringLiteral("Die Notiz konnte nicht gelesen werden:\n") + GezeigterPfad();
+    return privat::MitGrund(QStringLiteral("Die Notiz konnte nicht gelesen werden:\n") + GezeigterPfad(),
+                            gezeigt.lesegrund);
 }
 
 Sicherung Sichern(const QString& editorText) {

@@ -26,6 +26,7 @@ struct GezeigteNotiz {
     QByteArray geladeneBytes; // the file's bytes as read (or as last written)
     QString geladenerText;    // the editor's text right after loading (or after the last save)
     bool gelesen = true;      // false when the file exists but could not be read: never overwrite it
+    QString lesegrund;        // why it could not be read, in the system's words
     // The last command a failed save stopped, and the text that could not be saved then: the same
     // command again, with that text still in the editor, gives the edit up.
     QString gestoppterBefehl;

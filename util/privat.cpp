@@ -24,11 +24,13 @@ QString ClearSpaces(const QString& s) {
 }
 
 QString RestStr(const QString& s, qint64 n) {
-    // Compared before subtracting so that huge or very negative n cannot overflow.
-    if (n <= 1) return s;
-    const qint64 length = s.size();
-    if (n > length) return QString();
-    return s.right(length - n + 1);
+    // Characters, not UTF-16 units: an emoji counts once and is never cut in half.
+    qsizetype i = 0;
+    for (qint64 k = 1; k < n; ++k) {
+        if (i >= s.size()) return QString();
+        i += s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
+    }
+    return s.mid(i);
 }
 
 QString Einzeilig(QString s) {

@@ -45,18 +45,25 @@ QString sVerzeichnisLoeschen(const QString& path);
 // ---- Text files and encoding repair
 
 /// What a read found: nothing at the path (a link leading nowhere included), the whole file, or a file
-/// that is there but could not be read (no permission, a folder, an I/O error).
+/// that is there but could not be read (no permission, a folder, an I/O error, too big).
 enum class Lesbarkeit { Fehlt, Gelesen, Unlesbar };
 
-struct Dateiinhalt {
+/// The largest file read: far beyond any note or data file, far below what memory holds.
+inline constexpr qint64 kGroessteDatei = 256LL * 1024 * 1024;
+
+struct Lesung {
     Lesbarkeit status = Lesbarkeit::Fehlt;
+    QString grund; // why an Unlesbar file could not be read, in the system's words
+};
+
+struct Dateiinhalt : Lesung {
     QByteArray bytes; // empty unless status is Gelesen
 };
 
 /// The file's bytes and whether they could be read.
 [[nodiscard]] Dateiinhalt DateiLesen(const QString& path);
-/// The message for a file that is there but could not be read; it names the path.
-[[nodiscard]] QString MeldungUnlesbar(const QString& path);
+/// The message for a file that is there but could not be read; it names the path and the reason.
+[[nodiscard]] QString MeldungUnlesbar(const QString& path, const QString& grund);
 /// The message for a file the start-up repair could not rewrite as UTF-8; it names the path and the
 /// system's reason.
 [[nodiscard]] QString MeldungUmwandlung(const QString& path, const QString& grund);
@@ -64,9 +71,11 @@ struct Dateiinhalt {
 [[nodiscard]] QString Systemgrund(int fehlernummer);
 /// meldung followed by a line naming grund, the system's reason; meldung alone when grund is "".
 [[nodiscard]] QString MitGrund(const QString& meldung, const QString& grund);
-/// Bytes as the text they are: UTF-8, UTF-16/32 with a byte-order mark; otherwise each valid UTF-8
-/// sequence as itself and each other byte as its Windows-1252 character. The one decoder of notes and
-/// data files; a leading byte-order mark is dropped.
+/// Bytes as the text they are, the one decoder of notes and data files: a byte-order mark decides;
+/// NULs in the pattern of UTF-16 or UTF-32 mean that encoding (a broken unit becomes U+FFFD, a NUL
+/// character is dropped); bytes that are valid UTF-8 as a whole are UTF-8; otherwise line by line, a
+/// line is UTF-8 when it is valid UTF-8 holding a sequence led by C2 or C3 or of three or four bytes,
+/// else Windows-1252. A leading byte-order mark is dropped.
 [[nodiscard]] QString BytesAlsText(const QByteArray& bytes);
 /// The lines of text: CR LF, LF and a lone CR each end one; a final line end adds none.
 [[nodiscard]] QStringList Zeilen(const QString& text);
@@ -79,7 +88,7 @@ enum class Direktschreiben { Nie, WennOrdnerGesperrt };
 [[nodiscard]] QString Datei2String(const QString& path);
 /// Empties lines, then appends every line (CR LF, LF or lone CR ends), decoded by what the file is.
 /// Answers whether the file was missing, read, or there but unreadable (lines then stay empty).
-Lesbarkeit Datei2StringArray(const QString& path, QStringList& lines);
+Lesung Datei2StringArray(const QString& path, QStringList& lines);
 /// Number of lines before the first empty line; 0 when path is not a file.
 [[nodiscard]] qint64 Datzeil(const QString& path);
 /// Line n counted from 1; "" for n < 1, past the end, or when path is not a file.
@@ -108,10 +117,10 @@ Lesbarkeit Datei2StringArray(const QString& path, QStringList& lines);
 /// Encoding code of the file: "utf8", "utf16", "utf32", "ansi", "ascii", "?" or "" when nothing is there.
 [[nodiscard]] QString TestDateiEncoding(const QString& path);
 /// The start-up repair: rewrites a file that is not clean UTF-8 as BytesAlsText reads it, in UTF-8
-/// (atomically, or in place where only its folder is read-only; line ends kept, never creating a file).
-/// False only when that rewrite failed; grund (when given) then gets the system's reason.
+/// (atomically, line ends kept, never creating a file); where its folder refuses new files, the file
+/// stays as it is. False only when that rewrite failed; grund (when given) then gets the system's reason.
 bool DateiANSI2UTF8(const QString& path, QString* grund = nullptr);
-/// Encoding code of bytes: strict UTF-8, UTF-16/32 only with BOM and well formed, else "ansi".
+/// Encoding code of bytes as BytesAlsText reads them: "utf8", "utf16", "utf32", else "ansi".
 [[nodiscard]] QString TestBytesEncoding(const QByteArray& bytes);
 /// Windows-1252 bytes as text.
 [[nodiscard]] QString Ansi2String(const QByteArray& bytes);

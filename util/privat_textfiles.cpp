@@ -3,11 +3,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -72,82 +72,98 @@ int folgenLaenge(const unsigned char* s, qsizetype i, qsizetype n) {
     return len;
 }
 
-const unsigned char* roh(const QByteArray& b) {
-    return reinterpret_cast<const unsigned char*>(b.constData());
-}
-
-// Strict UTF-8.
-bool istUtf8(const QByteArray& b) {
-    const unsigned char* s = roh(b);
-    const qsizetype n = b.size();
-    qsizetype i = 0;
-    while (i < n) {
+// Strict UTF-8 over s[von..bis); stark (when given) tells whether it holds a sequence that Windows-1252
+// text practically never makes: two bytes led by C2 or C3 (the Latin-1 letters and signs) or three or
+// four bytes. Every other pair, like DF 93 ("ß“" in Windows-1252), is valid UTF-8 only by accident.
+bool istUtf8(const unsigned char* s, qsizetype von, qsizetype bis, bool* stark = nullptr) {
+    bool gesehen = false;
+    qsizetype i = von;
+    while (i < bis) {
         // ASCII runs are the common case: eight bytes at a time.
-        while (i + 8 <= n) {
+        while (i + 8 <= bis) {
             quint64 w;
             std::memcpy(&w, s + i, 8);
             if (w & 0x8080808080808080ULL) break;
             i += 8;
         }
-        if (i >= n) break;
+        if (i >= bis) break;
         if (s[i] < 0x80) {
             ++i;
             continue;
         }
-        const int len = folgenLaenge(s, i, n);
+        const int len = folgenLaenge(s, i, bis);
         if (len == 0) return false;
+        gesehen = gesehen || len > 2 || s[i] <= 0xC3;
         i += len;
     }
+    if (stark) *stark = gesehen;
     return true;
 }
 
-// UTF-16 only with a byte-order mark and well-paired surrogates.
-bool istUtf16(const QByteArray& b) {
-    if (b.size() < 2 || b.size() % 2 != 0) return false;
-    const auto* s = reinterpret_cast<const unsigned char*>(b.constData());
-    bool le;
-    if (s[0] == 0xFF && s[1] == 0xFE)
-        le = true;
-    else if (s[0] == 0xFE && s[1] == 0xFF)
-        le = false;
-    else
-        return false;
-    const qsizetype n = b.size() / 2;
-    auto unit = [&](qsizetype k) -> unsigned {
-        return le ? unsigned(s[2 * k]) | unsigned(s[2 * k + 1]) << 8 : unsigned(s[2 * k]) << 8 | s[2 * k + 1];
-    };
-    for (qsizetype k = 1; k < n; ++k) {
-        const unsigned u = unit(k);
-        if (u >= 0xD800 && u <= 0xDBFF) {
-            if (k + 1 >= n) return false;
-            const unsigned v = unit(k + 1);
-            if (v < 0xDC00 || v > 0xDFFF) return false;
-            ++k;
-        } else if (u >= 0xDC00 && u <= 0xDFFF) {
-            return false;
-        }
-    }
-    return true;
+const unsigned char* roh(const QByteArray& b) {
+    return reinterpret_cast<const unsigned char*>(b.constData());
 }
 
-// UTF-32 only with a byte-order mark and every value a Unicode scalar value.
-bool istUtf32(const QByteArray& b) {
-    if (b.size() < 4 || b.size() % 4 != 0) return false;
-    const auto* s = reinterpret_cast<const unsigned char*>(b.constData());
-    bool le;
-    if (s[0] == 0xFF && s[1] == 0xFE && s[2] == 0 && s[3] == 0)
-        le = true;
-    else if (s[0] == 0 && s[1] == 0 && s[2] == 0xFE && s[3] == 0xFF)
-        le = false;
-    else
-        return false;
-    for (qsizetype k = 4; k < b.size(); k += 4) {
-        const quint32 v =
-            le ? quint32(s[k]) | quint32(s[k + 1]) << 8 | quint32(s[k + 2]) << 16 | quint32(s[k + 3]) << 24
-               : quint32(s[k]) << 24 | quint32(s[k + 1]) << 16 | quint32(s[k + 2]) << 8 | quint32(s[k + 3]);
+bool istUtf8(const QByteArray& b) {
+    return istUtf8(roh(b), 0, b.size());
+}
+
+// How a file's bytes are read; decided once for the whole file.
+enum class Kodierung { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Zeilenweise };
+
+struct Befund {
+    Kodierung kodierung;
+    qsizetype marke; // bytes of the byte-order mark, skipped
+};
+
+quint32 einheit(const unsigned char* s, int breite, bool le) {
+    quint32 v = 0;
+    for (int k = 0; k < breite; ++k)
+        v |= quint32(s[k]) << (8 * (le ? k : breite - 1 - k));
+    return v;
+}
+
+// UTF-32 without a mark: every unit a Unicode scalar value, not all of them zero.
+bool istUtf32OhneMarke(const unsigned char* s, qsizetype n, bool le) {
+    if (n % 4 != 0) return false;
+    bool text = false;
+    for (qsizetype k = 0; k < n; k += 4) {
+        const quint32 v = einheit(s + k, 4, le);
         if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
+        text = text || v != 0;
     }
-    return true;
+    return text;
+}
+
+// Bytes with NULs and no mark, as Windows tools write UTF-16 and UTF-32: UTF-32 when every unit is a
+// scalar value; UTF-16 when the NULs stand in the high byte of at least half of the units and
+// more often there than in the low byte (Latin text has a NUL in nearly every high byte). Text in
+// Windows-1252 or UTF-8 has no NULs at all.
+std::optional<Kodierung> nullmuster(const unsigned char* s, qsizetype n) {
+    if (std::memchr(s, 0, size_t(n)) == nullptr) return std::nullopt;
+    if (istUtf32OhneMarke(s, n, true)) return Kodierung::Utf32LE;
+    if (istUtf32OhneMarke(s, n, false)) return Kodierung::Utf32BE;
+    qsizetype gerade = 0, ungerade = 0;
+    for (qsizetype k = 0; k < n; ++k)
+        if (s[k] == 0) ++(k % 2 ? ungerade : gerade);
+    const qsizetype einheiten = (n + 1) / 2;
+    if (ungerade > gerade && ungerade * 2 >= einheiten) return Kodierung::Utf16LE;
+    if (gerade > ungerade && gerade * 2 >= einheiten) return Kodierung::Utf16BE;
+    return std::nullopt;
+}
+
+Befund erkennen(const QByteArray& bytes) {
+    const unsigned char* s = roh(bytes);
+    const qsizetype n = bytes.size();
+    // A mark decides; FF FE 00 00 starts UTF-32LE as well as UTF-16LE, the longer reading wins.
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4))) return {Kodierung::Utf32LE, 4};
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) return {Kodierung::Utf32BE, 4};
+    if (bytes.startsWith("\xFF\xFE")) return {Kodierung::Utf16LE, 2};
+    if (bytes.startsWith("\xFE\xFF")) return {Kodierung::Utf16BE, 2};
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return {istUtf8(s, 3, n) ? Kodierung::Utf8 : Kodierung::Zeilenweise, 3};
+    if (const auto breit = nullmuster(s, n)) return {*breit, 0};
+    return {istUtf8(s, 0, n) ? Kodierung::Utf8 : Kodierung::Zeilenweise, 0};
 }
 
 // Windows-1252's 0x80..0x9F; the five undefined bytes pass through as C1 controls, like Qt's codec.
@@ -156,55 +172,111 @@ constexpr std::array<char16_t, 32> kCp1252Hoch = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// Mostly UTF-8 with a few bytes from elsewhere (a line pasted from a Windows-1252 file): each valid
-// sequence as UTF-8, each stray byte as its Windows-1252 character, so no umlaut on either side turns
-// into mojibake. Bytes without a single valid multi-byte sequence read as plain Windows-1252.
-QString gemischtLesen(const QByteArray& bytes) {
-    const unsigned char* s = roh(bytes);
-    const qsizetype n = bytes.size();
-    // Only the file's own leading byte-order mark is dropped; one after a stray byte is text.
-    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    // No byte gives more than one UTF-16 unit. Decoded here byte by byte, since a Windows-1252 file
-    // has a stray byte in nearly every line.
-    QString text(n, Qt::Uninitialized);
-    QChar* const anfang = text.data();
-    QChar* out = anfang;
-    while (i < n) {
+QChar* alsAnsi(const unsigned char* s, qsizetype von, qsizetype bis, QChar* out) {
+    for (qsizetype i = von; i < bis; ++i) {
+        const unsigned char c = s[i];
+        *out++ = (c >= 0x80 && c <= 0x9F) ? QChar(kCp1252Hoch[c - 0x80]) : QChar(c);
+    }
+    return out;
+}
+
+QChar* zeichen(char32_t cp, QChar* out) {
+    if (QChar::requiresSurrogates(cp)) {
+        *out++ = QChar(QChar::highSurrogate(cp));
+        *out++ = QChar(QChar::lowSurrogate(cp));
+    } else {
+        *out++ = QChar(char16_t(cp));
+    }
+    return out;
+}
+
+// s[von..bis) is known to be valid UTF-8.
+QChar* alsUtf8(const unsigned char* s, qsizetype von, qsizetype bis, QChar* out) {
+    for (qsizetype i = von; i < bis;) {
         const unsigned char c = s[i];
         if (c < 0x80) {
             *out++ = QChar(c);
             ++i;
             continue;
         }
-        const int len = folgenLaenge(s, i, n);
-        if (len == 0) {
-            *out++ = c <= 0x9F ? QChar(kCp1252Hoch[c - 0x80]) : QChar(c);
-            ++i;
-            continue;
-        }
+        const int len = folgenLaenge(s, i, bis);
         char32_t cp = c & (0x7F >> len);
         for (int k = 1; k < len; ++k)
             cp = cp << 6 | (s[i + k] & 0x3F);
-        if (QChar::requiresSurrogates(cp)) {
-            *out++ = QChar(QChar::highSurrogate(cp));
-            *out++ = QChar(QChar::lowSurrogate(cp));
-        } else {
-            *out++ = QChar(char16_t(cp));
-        }
+        out = zeichen(cp, out);
         i += len;
     }
+    return out;
+}
+
+// A file that is not UTF-8 as a whole, line by line: a line is UTF-8 only where it is valid UTF-8 and
+// holds a sequence Windows-1252 practically never makes; every other line is Windows-1252 as a whole.
+// So a line pasted from a UTF-8 file keeps its umlauts, and "Maß“" stays "Maß“".
+QString zeilenweiseLesen(const unsigned char* s, qsizetype von, qsizetype n) {
+    // No byte gives more than one UTF-16 unit.
+    QString text(n - von, Qt::Uninitialized);
+    QChar* const anfang = text.data();
+    QChar* out = anfang;
+    qsizetype i = von;
+    while (i < n) {
+        qsizetype ende = i;
+        while (ende < n && s[ende] != '\n' && s[ende] != '\r')
+            ++ende;
+        bool stark = false;
+        out = istUtf8(s, i, ende, &stark) && stark ? alsUtf8(s, i, ende, out) : alsAnsi(s, i, ende, out);
+        if (ende < n) *out++ = QChar(s[ende]);
+        i = ende + 1;
+    }
+    text.truncate(out - anfang);
+    return text;
+}
+
+// UTF-16 or UTF-32 after the mark: a lone surrogate, a value beyond Unicode or a cut-off last unit
+// becomes one U+FFFD each; a NUL character is dropped, since no text of ours holds one.
+QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breite, bool le) {
+    QString text((n - von) / breite + 1, Qt::Uninitialized);
+    QChar* const anfang = text.data();
+    QChar* out = anfang;
+    qsizetype k = von;
+    for (; k + breite <= n; k += breite) {
+        const quint32 v = einheit(s + k, breite, le);
+        if (v == 0) continue;
+        if (breite == 4) {
+            out = zeichen(v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF) ? char32_t(QChar::ReplacementCharacter)
+                                                                       : v,
+                          out);
+        } else if (QChar::isHighSurrogate(v) && k + 4 <= n &&
+                   QChar::isLowSurrogate(einheit(s + k + 2, 2, le))) {
+            *out++ = QChar(char16_t(v));
+            *out++ = QChar(char16_t(einheit(s + k + 2, 2, le)));
+            k += 2;
+        } else {
+            *out++ = QChar::isSurrogate(v) ? QChar(QChar::ReplacementCharacter) : QChar(char16_t(v));
+        }
+    }
+    if (k < n) *out++ = QChar(QChar::ReplacementCharacter);
     text.truncate(out - anfang);
     return text;
 }
 } // namespace
 
-Dateiinhalt DateiLesen(const QString& path) {
+namespace {
+QString nichtGewoehnlich(mode_t art) {
+    return S_ISDIR(art) ? Systemgrund(EISDIR) : QStringLiteral("keine gewöhnliche Datei");
+}
+
+QString zuGross() {
+    return Systemgrund(EFBIG) + QStringLiteral(" (über %1 MiB)").arg(kGroessteDatei / (1024 * 1024));
+}
+
+Dateiinhalt lesen(const QString& path, bool protokollieren) {
     Dateiinhalt inhalt;
     if (!daIst(path)) return inhalt;
     const QByteArray name = QFile::encodeName(path);
     const auto unlesbar = [&](const QString& warum) {
-        qCWarning(lcPrivat) << "cannot read" << path << warum;
+        if (protokollieren) qCWarning(lcPrivat) << "cannot read" << path << warum;
         inhalt.status = Lesbarkeit::Unlesbar;
+        inhalt.grund = warum;
         return inhalt;
     };
     // The kind first: a FIFO would hold the program up until a writer comes, a device like /dev/zero
@@ -215,35 +287,53 @@ Dateiinhalt DateiLesen(const QString& path) {
         if (errno == ENOENT) return inhalt;
         return unlesbar(Systemgrund(errno));
     }
-    if (!S_ISREG(art.st_mode)) return unlesbar(QStringLiteral("not a regular file"));
+    if (!S_ISREG(art.st_mode)) return unlesbar(nichtGewoehnlich(art.st_mode));
+    // A file beyond any note or data file would only take the memory and end the program at every start.
+    if (art.st_size > kGroessteDatei) return unlesbar(zuGross());
     // Without blocking all the same, should a FIFO have taken the file's place since.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return unlesbar(Systemgrund(errno));
     QByteArray bytes;
-    bool gut = ::fstat(fd, &art) == 0 && S_ISREG(art.st_mode);
-    if (gut) bytes.reserve(qsizetype(art.st_size));
+    QString warum;
+    if (::fstat(fd, &art) != 0)
+        warum = Systemgrund(errno);
+    else if (!S_ISREG(art.st_mode))
+        warum = nichtGewoehnlich(art.st_mode);
+    else if (art.st_size > kGroessteDatei)
+        warum = zuGross();
+    else
+        bytes.reserve(qsizetype(art.st_size));
     char puffer[65536];
-    while (gut) {
+    while (warum.isEmpty()) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
         if (n == 0) break;
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            gut = false;
-            break;
+            warum = Systemgrund(errno);
+        } else if (bytes.size() + n > kGroessteDatei) {
+            warum = zuGross(); // it grew while it was read
+        } else {
+            bytes.append(puffer, qsizetype(n));
         }
-        bytes.append(puffer, qsizetype(n));
     }
-    const int fehler = errno;
     ::close(fd);
-    if (!gut) return unlesbar(Systemgrund(fehler));
+    if (!warum.isEmpty()) return unlesbar(warum);
     inhalt.status = Lesbarkeit::Gelesen;
     inhalt.bytes = std::move(bytes);
     return inhalt;
 }
+} // namespace
 
-QString MeldungUnlesbar(const QString& path) {
-    return QStringLiteral("Die Datei \"") + path +
-           QStringLiteral("\" konnte nicht gelesen werden. Sie wird bis zum nächsten Start nicht verändert.");
+Dateiinhalt DateiLesen(const QString& path) {
+    return lesen(path, true);
+}
+
+QString MeldungUnlesbar(const QString& path, const QString& grund) {
+    return MitGrund(
+        QStringLiteral("Die Datei \"") + path +
+            QStringLiteral(
+                "\" konnte nicht gelesen werden. Sie wird bis zum nächsten Start nicht verändert."),
+        grund);
 }
 
 QString Systemgrund(int fehlernummer) {
@@ -262,17 +352,27 @@ QString MeldungUmwandlung(const QString& path, const QString& grund) {
 }
 
 QString BytesAlsText(const QByteArray& bytes) {
-    const QString code = TestBytesEncoding(bytes);
-    if (code == QLatin1String("ansi")) return gemischtLesen(bytes);
-    QStringConverter::Encoding kodierung = QStringConverter::Utf8;
-    // FF FE starts both little-endian marks; the test has already told UTF-32 from UTF-16.
-    const bool le = bytes.startsWith("\xFF\xFE");
-    if (code == QLatin1String("utf16"))
-        kodierung = le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
-    else if (code == QLatin1String("utf32"))
-        kodierung = le ? QStringConverter::Utf32LE : QStringConverter::Utf32BE;
-    QStringDecoder decoder(kodierung); // by default it drops a leading byte-order mark
-    return decoder(bytes);
+    const Befund befund = erkennen(bytes);
+    const unsigned char* s = roh(bytes);
+    const qsizetype n = bytes.size();
+    switch (befund.kodierung) {
+    case Kodierung::Utf8: {
+        QString text(n - befund.marke, Qt::Uninitialized);
+        text.truncate(alsUtf8(s, befund.marke, n, text.data()) - text.constData());
+        return text;
+    }
+    case Kodierung::Utf16LE:
+        return breitLesen(s, befund.marke, n, 2, true);
+    case Kodierung::Utf16BE:
+        return breitLesen(s, befund.marke, n, 2, false);
+    case Kodierung::Utf32LE:
+        return breitLesen(s, befund.marke, n, 4, true);
+    case Kodierung::Utf32BE:
+        return breitLesen(s, befund.marke, n, 4, false);
+    case Kodierung::Zeilenweise:
+        break;
+    }
+    return zeilenweiseLesen(s, befund.marke, n);
 }
 
 QStringList Zeilen(const QString& text) {
@@ -288,11 +388,11 @@ QString Datei2String(const QString& path) {
     return dateitext(path);
 }
 
-Lesbarkeit Datei2StringArray(const QString& path, QStringList& lines) {
+Lesung Datei2StringArray(const QString& path, QStringList& lines) {
     lines.clear();
     Dateiinhalt inhalt = DateiLesen(path);
     if (inhalt.status == Lesbarkeit::Gelesen) lines = Zeilen(BytesAlsText(inhalt.bytes));
-    return inhalt.status;
+    return inhalt;
 }
 
 qint64 Datzeil(const QString& path) {
@@ -357,11 +457,19 @@ QByteArray BinDatei2String(const QString& path) {
 }
 
 QString TestBytesEncoding(const QByteArray& bytes) {
-    if (istUtf8(bytes)) return QStringLiteral("utf8");
-    // A UTF-32LE mark also starts like a UTF-16LE one; the longer reading wins.
-    if (istUtf32(bytes)) return QStringLiteral("utf32");
-    if (istUtf16(bytes)) return QStringLiteral("utf16");
+    switch (erkennen(bytes).kodierung) {
+    case Kodierung::Utf8:
+        return QStringLiteral("utf8");
+    case Kodierung::Utf16LE:
+    case Kodierung::Utf16BE:
+        return QStringLiteral("utf16");
+    case Kodierung::Utf32LE:
+    case Kodierung::Utf32BE:
+        return QStringLiteral("utf32");
     // Every byte has a Windows-1252 reading, so the remaining codes "ascii" and "?" never come up.
+    case Kodierung::Zeilenweise:
+        break;
+    }
     return QStringLiteral("ansi");
 }
 
@@ -372,11 +480,17 @@ QString TestDateiEncoding(const QString& path) {
 }
 
 bool DateiANSI2UTF8(const QString& path, QString* grund) {
-    const Dateiinhalt inhalt = DateiLesen(path);
-    // Missing or unreadable: nothing to repair here; the reader reports an unreadable file.
+    // Missing or unreadable: nothing to repair here; the reader reports an unreadable file, once.
+    const Dateiinhalt inhalt = lesen(path, false);
     if (inhalt.status != Lesbarkeit::Gelesen || istUtf8(inhalt.bytes)) return true;
-    // Where the file's own saves may write in place (its folder read-only), its repair may too.
-    if (!Bytes2Datei(path, BytesAlsText(inhalt.bytes).toUtf8(), Direktschreiben::WennOrdnerGesperrt, grund)) {
+    // The repair is nothing the user asked for and every reader decodes by content: where it can't
+    // be atomic (a folder that refuses new files), the file stays as it is.
+    const QString ordner = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
+    if (::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) != 0) {
+        qCInfo(lcPrivat) << "not converting" << path << "to UTF-8:" << ordner << Systemgrund(errno);
+        return true;
+    }
+    if (!Bytes2Datei(path, BytesAlsText(inhalt.bytes).toUtf8(), Direktschreiben::Nie, grund)) {
         qCWarning(lcPrivat) << "could not convert" << path << "to UTF-8";
         return false;
     }
@@ -384,19 +498,9 @@ bool DateiANSI2UTF8(const QString& path, QString* grund) {
 }
 
 QString Ansi2String(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1252");
-    if (decoder.isValid()) {
-        QString s = decoder(bytes);
-        if (!decoder.hasError()) return s;
-    }
-    // Without a system codec: the table above, Latin-1 for everything else.
-    QString s(bytes.size(), Qt::Uninitialized);
-    QChar* out = s.data();
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        *out++ = (c >= 0x80 && c <= 0x9F) ? QChar(kCp1252Hoch[c - 0x80]) : QChar(c);
-    }
-    return s;
+    QString text(bytes.size(), Qt::Uninitialized);
+    alsAnsi(roh(bytes), 0, bytes.size(), text.data());
+    return text;
 }
 
 QByteArray String2Ansi(const QString& text, bool* ok) {

@@ -1,6 +1,7 @@
 // Only regular files are read: a FIFO, device, socket or folder in place of a data file or a note is
-// told like an unreadable file, never written, and never blocks. The reads run in a helper process
-// under a time limit (see main), the window under a guard that gives a blocked FIFO reader its end.
+// told like an unreadable file, never written, and never blocks; so is a file too big for memory. The reads
+// run in a helper process under a time limit (see main), the window under a guard that gives a blocked FIFO
+// reader its end.
 #include "app/Window1.h"
 #include "notes/Karteikasten.h"
 #include "tests/notes/NotesPageDriver.h"
@@ -9,6 +10,7 @@
 #include "util/privat.h"
 
 #include <QtTest>
+#include <cerrno>
 
 #include <condition_variable>
 #include <cstdio>
@@ -35,8 +37,16 @@ enum class Art {
     LinkAufFifo,
     Socket,
     NullGeraet,
-    Nullquelle
+    Nullquelle,
+    Gross,       // 50 MB, more than any real file of ours: still read
+    UeberGrenze, // one byte beyond the size limit
+    Riesig       // 50 GB, sparse: no disk used
 };
+
+bool duenn(const QString& pfad, qint64 groesse) {
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.resize(groesse);
+}
 
 // Puts something of kind art at pfad; false when the system refused.
 bool anlegen(const QString& pfad, Art art) {
@@ -72,8 +82,21 @@ bool anlegen(const QString& pfad, Art art) {
         return QFile::link("/dev/null", pfad);
     case Art::Nullquelle:
         return QFile::link("/dev/zero", pfad);
+    case Art::Gross:
+        return duenn(pfad, 50'000'000);
+    case Art::UeberGrenze:
+        return duenn(pfad, privat::kGroessteDatei + 1);
+    case Art::Riesig:
+        return duenn(pfad, 50LL << 30);
     }
     return false;
+}
+
+// The reason the message gives for what is in a data file's place.
+QString grund(Art art) {
+    if (art == Art::Ordner) return privat::Systemgrund(EISDIR);
+    if (art == Art::Riesig) return privat::Systemgrund(EFBIG) + QStringLiteral(" (über 256 MiB)");
+    return QStringLiteral("keine gewöhnliche Datei");
 }
 
 bool istFifo(const QString& pfad) {
@@ -168,6 +191,9 @@ private slots:
         QTest::newRow("socket") << Art::Socket << privat::Lesbarkeit::Unlesbar << 0;
         QTest::newRow("link to /dev/null") << Art::NullGeraet << privat::Lesbarkeit::Unlesbar << 0;
         QTest::newRow("link to /dev/zero") << Art::Nullquelle << privat::Lesbarkeit::Unlesbar << 0;
+        QTest::newRow("50 MB") << Art::Gross << privat::Lesbarkeit::Gelesen << 50'000'000;
+        QTest::newRow("just over the size limit") << Art::UeberGrenze << privat::Lesbarkeit::Unlesbar << 0;
+        QTest::newRow("50 GB") << Art::Riesig << privat::Lesbarkeit::Unlesbar << 0;
         // clang-format on
     }
     void onlyRegularFilesAreRead() {
@@ -197,6 +223,8 @@ private slots:
         QTest::newRow("termine.txt link to /dev/zero") << "termine.txt" << Art::Nullquelle;
         QTest::newRow("Kontaktdaten.dat FIFO") << "Kontaktdaten.dat" << Art::Fifo;
         QTest::newRow("Kontaktdaten.dat folder") << "Kontaktdaten.dat" << Art::Ordner;
+        QTest::newRow("termine.txt of 50 GB") << "termine.txt" << Art::Riesig;
+        QTest::newRow("Kontaktdaten.dat of 50 GB") << "Kontaktdaten.dat" << Art::Riesig;
         QTest::newRow("Kontaktdaten.dat socket") << "Kontaktdaten.dat" << Art::Socket;
         // clang-format on
     }
@@ -210,7 +238,7 @@ private slots:
         const FifoWaechter waechter({pfad});
 
         w = fx->open();
-        const QString meldung = privat::MeldungUnlesbar(pfad);
+        const QString meldung = privat::MeldungUnlesbar(pfad, grund(art));
         QCOMPARE(fx->messages.texts, QStringList{meldung});
         hinzufuegen(w, datei);
         QCOMPARE(fx->messages.texts, (QStringList{meldung, meldung}));
@@ -236,13 +264,29 @@ private slots:
         choose("Privat");
         QCOMPARE(entryRow("X"), 1);
         clickEntry("X");
-        QCOMPARE(fx->messages.texts, QStringList{"Die Notiz konnte nicht gelesen werden:\n" + fifo});
+        QCOMPARE(fx->messages.texts, QStringList{"Die Notiz konnte nicht gelesen werden:\n" + fifo +
+                                                 "\nGrund: " + grund(Art::Fifo)});
         QCOMPARE(w->TextArea1->toPlainText(), QString());
         clickEntry("Alpha");
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha"));
         QCOMPARE(Karteikasten::LeereDateiAnlegen(fifo), Karteikasten::Anlage::Existiert);
         QVERIFY(istFifo(fifo));
         QCOMPARE(fx->messages.texts.size(), 1);
+    }
+
+    // A note too big for memory is told when clicked, with the reason, and neither loaded nor written.
+    void hugeNoteIsToldAndNeverLoaded() {
+        fx = std::make_unique<WindowFixture>();
+        const QString riesig = fx->base.file("Karteikasten/Privat/Riesig.kkt");
+        fx->base.mkdir("Karteikasten/Privat");
+        QVERIFY(anlegen(riesig, Art::Riesig));
+        open();
+        choose("Privat");
+        clickEntry("Riesig");
+        QCOMPARE(fx->messages.texts, QStringList{"Die Notiz konnte nicht gelesen werden:\n" + riesig +
+                                                 "\nGrund: " + grund(Art::Riesig)});
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QCOMPARE(QFileInfo(riesig).size(), 50LL << 30);
     }
 };
 

@@ -119,7 +119,7 @@ private slots:
         for (const char* name : {"gesperrt.txt", "ordner.txt"}) {
             QCOMPARE(privat::DateiLesen(base.file(name)).status, privat::Lesbarkeit::Unlesbar);
             QStringList zeilen{"alt"};
-            QCOMPARE(privat::Datei2StringArray(base.file(name), zeilen), privat::Lesbarkeit::Unlesbar);
+            QCOMPARE(privat::Datei2StringArray(base.file(name), zeilen).status, privat::Lesbarkeit::Unlesbar);
             QVERIFY(zeilen.isEmpty());
         }
         // The repair leaves what it cannot read alone.
@@ -179,7 +179,8 @@ private slots:
     }
 
     // A base folder the user may not write, holding data files that he may: each save goes in place,
-    // as a note's does, instead of being refused; the start-up repair too.
+    // as a note's does, instead of being refused. The start-up repair, which could not be atomic there,
+    // leaves a Windows-1252 file as it is: it reads right all the same.
     void readOnlyBaseFolderSavesDataFilesInPlace_data() {
         // clang-format off
         QTest::addColumn<QString>("datei");
@@ -188,10 +189,12 @@ private slots:
         QTest::addColumn<QByteArray>("nachher");
         QTest::newRow("appointment added") << "termine.txt" << QByteArray("11.12.2025=10:00=a\n") << &terminHinzufuegen << QByteArray("11.12.2025=10:00=a\n12.12.2025=04:00=neu\n");
         QTest::newRow("past appointments deleted") << "termine.txt" << QByteArray("01.01.2020=10:00=alt\n11.12.2025=10:00=a\n") << &vergangeneInDerDateiLoeschen << QByteArray("11.12.2025=10:00=a\n");
-        QTest::newRow("Windows-1252 appointments repaired") << "termine.txt" << QByteArray("11.12.2025=10:00=M\xE4rz\n") << &nichts << QByteArray("11.12.2025=10:00=M\xC3\xA4rz\n");
+        QTest::newRow("Windows-1252 appointments not repaired") << "termine.txt" << QByteArray("11.12.2025=10:00=M\xE4rz\n") << &nichts << QByteArray("11.12.2025=10:00=M\xE4rz\n");
+        QTest::newRow("Windows-1252 appointment added") << "termine.txt" << QByteArray("11.12.2025=10:00=M\xE4rz\n") << &terminHinzufuegen << QByteArray("11.12.2025=10:00=M\xC3\xA4rz\n12.12.2025=04:00=neu\n");
         QTest::newRow("contact added") << "Kontaktdaten.dat" << QByteArray("A,,,,,,,,\n") << &kontaktHinzufuegen << QByteArray("A,,,,,,,,\nNeu GmbH,,,,,,,,\n");
         QTest::newRow("contact deleted") << "Kontaktdaten.dat" << QByteArray("A,,,,,,,,\nB,,,,,,,,\n") << &ersteZeileLoeschen << QByteArray("B,,,,,,,,\n");
-        QTest::newRow("Windows-1252 contacts repaired") << "Kontaktdaten.dat" << QByteArray("K\xF6ln,,,,,,,,\n") << &nichts << QByteArray("K\xC3\xB6ln,,,,,,,,\n");
+        QTest::newRow("Windows-1252 contacts not repaired") << "Kontaktdaten.dat" << QByteArray("K\xF6ln,,,,,,,,\n") << &nichts << QByteArray("K\xF6ln,,,,,,,,\n");
+        QTest::newRow("Windows-1252 contact added") << "Kontaktdaten.dat" << QByteArray("K\xF6ln,,,,,,,,\n") << &kontaktHinzufuegen << QByteArray("K\xC3\xB6ln,,,,,,,,\nNeu GmbH,,,,,,,,\n");
         // clang-format on
     }
     void readOnlyBaseFolderSavesDataFilesInPlace() {
@@ -278,9 +281,10 @@ private slots:
         QVERIFY(QFile::setPermissions(pfad, kNurSchreiben));
 
         Window1* w = fx.open();
-        const QString meldung = privat::MeldungUnlesbar(pfad);
+        const QString meldung = privat::MeldungUnlesbar(pfad, privat::Systemgrund(EACCES));
         QVERIFY(meldung.contains(pfad));
         QVERIFY(meldung.contains("konnte nicht gelesen werden"));
+        QVERIFY(meldung.contains("\nGrund: "));
         QCOMPARE(fx.messages.texts, QStringList{meldung});
         const QStringList vorher = eintraege(fx.base.path());
 

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 using namespace testsupport;
@@ -308,7 +309,7 @@ private slots:
         QTest::newRow("only category folders: nothing created") << QStringList{"Karteikasten/Privat/x.kkt"} << QStringList{"Karteikasten/Privat/x.kkt"} << QStringList{"Karteikasten/unsortiert"} << QStringList{};
         QTest::newRow("plain file named unsortiert blocks the move") << QStringList{"Karteikasten/unsortiert", "Karteikasten/a.kkt"} << QStringList{"Karteikasten/a.kkt"} << QStringList{"Karteikasten/unsortiert/"} << QStringList{noMove};
         QTest::newRow("file named Karteikasten is left alone") << QStringList{"Karteikasten"} << QStringList{"Karteikasten"} << QStringList{"Karteikasten/"} << QStringList{};
-        QTest::newRow("folder named termine.txt") << QStringList{"termine.txt/"} << QStringList{"termine.txt/", "Karteikasten/"} << QStringList{} << QStringList{privat::MeldungUnlesbar("{base}/termine.txt")};
+        QTest::newRow("folder named termine.txt") << QStringList{"termine.txt/"} << QStringList{"termine.txt/", "Karteikasten/"} << QStringList{} << QStringList{privat::MeldungUnlesbar("{base}/termine.txt", privat::Systemgrund(EISDIR))};
         // clang-format on
     }
     void openingSequencePreparesTheNotesRoot() {

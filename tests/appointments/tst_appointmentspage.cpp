@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 using namespace testsupport;
@@ -124,11 +125,25 @@ private slots:
         QVERIFY(Terminkalender::AlleTermineAngezeigt);
     }
 
+    void repairsWindows1252FileAtStart_data() {
+        // clang-format off
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QStringList>("angezeigt");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("umlaut") << QByteArray("11.12.2025=10:00=M\xE4rz\n") << QStringList{"11.12.2025   10:00   März"} << "11.12.2025=10:00=März\n";
+        // ß before a quotation mark or a dash is valid UTF-8 by accident, and still Windows-1252 here.
+        QTest::newRow("pairs that pass for UTF-8") << QByteArray("15.01.2031=10:00=Gru\xDF\x85 an J\xFCrgen\n16.01.2031=10:00=Ma\xDF\x93 halten\n17.01.2031=10:00=\x84" "Fu\xDF\x93 und Stra\xDF\x96" "e\n") << QStringList{"15.01.2031   10:00   Gruß… an Jürgen", "16.01.2031   10:00   Maß“ halten", "17.01.2031   10:00   „Fuß“ und Straß–e"} << "15.01.2031=10:00=Gruß… an Jürgen\n16.01.2031=10:00=Maß“ halten\n17.01.2031=10:00=„Fuß“ und Straß–e\n";
+        // clang-format on
+    }
     void repairsWindows1252FileAtStart() {
-        fx->base.write("termine.txt", QByteArray("11.12.2025=10:00=M\xE4rz\n"));
+        QFETCH(QByteArray, vorher);
+        QFETCH(QStringList, angezeigt);
+        QFETCH(QString, nachher);
+        fx->base.write("termine.txt", vorher);
         Window1* w = oeffnen();
-        QCOMPARE(w->ListBox2->cellText(0, 0), QStringLiteral("11.12.2025   10:00   März"));
-        QCOMPARE(termineDatei(), QStringLiteral("11.12.2025=10:00=März\n").toUtf8());
+        QCOMPARE(zeilen(w->ListBox2), angezeigt);
+        QCOMPARE(termineDatei(), nachher.toUtf8());
+        QVERIFY(fx->messages.texts.isEmpty());
     }
 
     // Told like a file that can't be read, and so never written.
@@ -136,7 +151,8 @@ private slots:
         fx->base.mkdir("termine.txt");
         Window1* w = oeffnen();
         QCOMPARE(w->ListBox2->rowCount(), 0);
-        QCOMPARE(fx->messages.texts, QStringList{privat::MeldungUnlesbar(fx->base.file("termine.txt"))});
+        QCOMPARE(fx->messages.texts, QStringList{privat::MeldungUnlesbar(fx->base.file("termine.txt"),
+                                                                         privat::Systemgrund(EISDIR))});
         QVERIFY(Terminkalender::TerminDateiUnlesbar);
     }
 

@@ -99,17 +99,17 @@ private slots:
         QTest::newRow("cp1252") << QByteArray("M\xfcller \x80") << QString::fromUtf8("Müller €");
         QTest::newRow("cp1252 even length") << QByteArray("\x4d\xfc\x6c\x6c\x65\x72") << QString::fromUtf8("Müller");
         QTest::newRow("cp1252 undefined byte") << QByteArray("a\x81") << QString("a") + QChar(0x81);
-        // A UTF-8 note with one Windows-1252 byte pasted in: both kinds of umlaut stay umlauts.
-        QTest::newRow("utf8 with a stray byte") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac, M\xfcller") << QString::fromUtf8("Grüße €, Müller");
-        QTest::newRow("cut-off sequence") << QByteArray("a\xe2\x82" "b \xc3\xa4") << QString::fromUtf8("aâ‚b ä");
-        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80 \xc3\xa4") << QString::fromUtf8("í\u00a0€ ä");
-        QTest::newRow("overlong and beyond unicode") << QByteArray("\xc0\xaf \xf4\x90\x80\x80 \xf0\x9f\x98\x80") << QString::fromUtf8("À¯ ô\u0090€€ 😀");
-        QTest::newRow("mark after a stray byte is text") << QByteArray("\xfc\xef\xbb\xbf") << QString::fromUtf8("ü\ufeff");
+        // A UTF-8 note with a Windows-1252 line pasted in: both kinds of umlaut stay umlauts.
+        QTest::newRow("utf8 with a stray byte") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac,\nM\xfcller") << QString::fromUtf8("Grüße €,\nMüller");
+        QTest::newRow("cut-off sequence") << QByteArray("a\xe2\x82" "b\n\xc3\xa4") << QString::fromUtf8("aâ‚b\nä");
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80\n\xc3\xa4") << QString::fromUtf8("í\u00a0€\nä");
+        QTest::newRow("overlong and beyond unicode") << QByteArray("\xc0\xaf \xf4\x90\x80\x80\n\xf0\x9f\x98\x80") << QString::fromUtf8("À¯ ô\u0090€€\n😀");
+        QTest::newRow("mark after a stray byte is text") << QByteArray("\xfc\n\xef\xbb\xbf") << QString::fromUtf8("ü\n\ufeff");
         QTest::newRow("utf16le") << QByteArray("\xff\xfeH\0\xe4\0\r\0\n\0\x3d\xd8\x00\xde", 14) << QString::fromUtf8("Hä\r\n😀");
         QTest::newRow("utf16be") << QByteArray("\xfe\xff\0H\0\xe4\0\r\0\n", 10) << QString::fromUtf8("Hä\r\n");
         QTest::newRow("utf32le") << QByteArray("\xff\xfe\0\0H\0\0\0\xe4\0\0\0", 12) << QString::fromUtf8("Hä");
         QTest::newRow("utf32be") << QByteArray("\0\0\xfe\xff\0\0\0H\0\0\0\xe4", 12) << QString::fromUtf8("Hä");
-        QTest::newRow("utf16 mark, odd length") << QByteArray("\xff\xfeH") << QString::fromUtf8("ÿþH");
+        QTest::newRow("utf16 mark, cut-off unit") << QByteArray("\xff\xfeH") << QString::fromUtf8("\ufffd");
         // clang-format on
     }
     void notizTextShowsEveryEncoding() {
@@ -139,8 +139,8 @@ private slots:
         QTest::newRow("edited utf16le becomes utf8, keeps crlf") << QByteArray("\xff\xfe\xe4\0\r\0\n\0b\0", 10) << QString::fromUtf8("ä\nb!") << QByteArray("\xc3\xa4\r\nb!");
         QTest::newRow("unchanged utf16be") << QByteArray("\xfe\xff\0\xe4\0\r", 6) << QString::fromUtf8("ä\n") << QByteArray("\xfe\xff\0\xe4\0\r", 6);
         QTest::newRow("edited utf32be becomes utf8") << QByteArray("\0\0\xfe\xff\0\0\0\xe4", 8) << QString::fromUtf8("äx") << QByteArray("\xc3\xa4x");
-        QTest::newRow("unchanged utf8 with a stray byte") << QByteArray("\xc3\xa4\xe4") << QString::fromUtf8("ää") << QByteArray("\xc3\xa4\xe4");
-        QTest::newRow("edited utf8 with a stray byte") << QByteArray("\xc3\xa4\xe4") << QString::fromUtf8("ää!") << QByteArray("\xc3\xa4\xc3\xa4!");
+        QTest::newRow("unchanged utf8 with a stray byte") << QByteArray("\xc3\xa4\n\xe4") << QString::fromUtf8("ä\nä") << QByteArray("\xc3\xa4\n\xe4");
+        QTest::newRow("edited utf8 with a stray byte") << QByteArray("\xc3\xa4\n\xe4") << QString::fromUtf8("ä\nä!") << QByteArray("\xc3\xa4\n\xc3\xa4!");
         QTest::newRow("new empty note") << QByteArray() << QString("x\n") << QByteArray("x\n");
         // clang-format on
     }

@@ -307,7 +307,8 @@ private slots:
     // A note that can't be read is told when it opens and never written over.
     void unreadableNoteReportedAndNeverWritten() {
         setMode("Karteikasten/Privat/Alpha.kkt", QFile::WriteOwner);
-        const QString cannotRead = "Die Notiz konnte nicht gelesen werden:\n" + alpha();
+        const QString cannotRead =
+            "Die Notiz konnte nicht gelesen werden:\n" + alpha() + "\nGrund: " + privat::Systemgrund(EACCES);
         open();
         choose("Privat");
         clickEntry("Alpha");

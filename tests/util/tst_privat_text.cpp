@@ -71,6 +71,9 @@ private slots:
         QTest::newRow("n huge") << s << std::numeric_limits<qint64>::max() << QString();
         QTest::newRow("n most negative") << s << std::numeric_limits<qint64>::min() << s;
         QTest::newRow("characters not bytes") << QStringLiteral("äbc") << qint64(2) << QStringLiteral("bc");
+        QTest::newRow("an emoji is one character") << QStringLiteral("😀bc") << qint64(2) << QStringLiteral("bc");
+        QTest::newRow("an emoji last") << QStringLiteral("a😀") << qint64(2) << QStringLiteral("😀");
+        QTest::newRow("one past an emoji") << QStringLiteral("a😀") << qint64(3) << QString();
         QTest::newRow("empty text") << QString() << qint64(1) << QString();
         // clang-format on
     }

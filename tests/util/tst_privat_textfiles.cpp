@@ -254,7 +254,11 @@ private slots:
         QTest::newRow("utf8 surrogate") << QByteArray("\xED\xA0\x80") << "ansi";
         QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << "ansi";
         QTest::newRow("truncated utf8") << QByteArray("ab\xC3") << "ansi";
-        QTest::newRow("utf16 lone surrogate") << QByteArray("\xFF\xFE\x00\xD8", 4) << "ansi";
+        // A mark decides, also where a unit is broken.
+        QTest::newRow("utf16 lone surrogate") << QByteArray("\xFF\xFE\x00\xD8", 4) << "utf16";
+        QTest::newRow("utf16le without mark") << QByteArray("M\0\xFC\0", 4) << "utf16";
+        QTest::newRow("utf32be without mark") << QByteArray("\0\0\0M", 4) << "utf32";
+        QTest::newRow("1252 pairs valid as utf8, in an invalid file") << QByteArray("Ma\xDF\x93\nJ\xFCrgen") << "ansi";
         QTest::newRow("undefined 1252 byte") << QByteArray("a\x81") << "ansi";
         // clang-format on
     }
@@ -345,23 +349,63 @@ private slots:
         QCOMPARE(QFile::permissions(datei) & ~(QFile::ReadUser | QFile::WriteUser), rechte);
     }
 
-    // A file that is not clean UTF-8 and has no byte-order mark: each valid UTF-8 sequence as itself,
-    // each other byte as its Windows-1252 character, so a file of Windows-1252 alone reads as before.
-    void strayBytesReadAsWindows1252_data() {
+    // The one decoder: a mark decides; NULs in the UTF-16 or UTF-32 pattern mean that encoding; valid
+    // UTF-8 as a whole is UTF-8; else each line is UTF-8 only with a sequence Windows-1252 never makes.
+    void decoderReadsEachFileAsWhatItIs_data() {
         // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Windows-1252 only") << QByteArray("M\xFCller \x80 \x81\xDF\r\n") << QString("Müller € ") + QChar(0x81) + QString("ß\r\n");
-        QTest::newRow("UTF-8 and Windows-1252") << QByteArray("M\xC3\xBCller J\xFCrgen") << QString("Müller Jürgen");
-        QTest::newRow("cut-off sequence") << QByteArray("\xE2\x82 \xE2\x82\xAC") << QString("â‚ €");
-        QTest::newRow("leading mark dropped") << QByteArray("\xEF\xBB\xBF\xFC") << QString("ü");
-        QTest::newRow("stray byte first") << QByteArray("\xFC\xC3\xBC") << QString("üü");
+        // ß before „ “ – … is valid UTF-8 by accident (DF 93 would be an N'Ko letter).
+        QTest::newRow("Windows-1252 pairs that pass for UTF-8") << QByteArray("15.01.2031=10:00=Gru\xdf\x85 an J\xfcrgen\n16.01.2031=10:00=Ma\xdf\x93 halten\n17.01.2031=10:00=\x84" "Fu\xdf\x93 und Stra\xdf\x96" "e\n") << QString("15.01.2031=10:00=Gruß… an Jürgen\n16.01.2031=10:00=Maß“ halten\n17.01.2031=10:00=„Fuß“ und Straß–e\n");
+        QTest::newRow("contact with ß“") << QByteArray("B\xe4" "ckerei,Anna,Gro\xdf\x93,,,,,,\n") << QString("Bäckerei,Anna,Groß“,,,,,,\n");
+        QTest::newRow("UTF-8 line beside a Windows-1252 line") << QByteArray("15.01.2030=10:00=M\xc3\xbcller\n16.01.2030=10:00=J\xfcrgen\n") << QString("15.01.2030=10:00=Müller\n16.01.2030=10:00=Jürgen\n");
+        QTest::newRow("UTF-8 line with ü and €") << QByteArray("M\xc3\xbcller \xe2\x82\xac\nMa\xdf\x93 J\xfcrgen") << QString("Müller €\nMaß“ Jürgen");
+        QTest::newRow("whole file UTF-8 in any script") << QByteArray("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1 \xf0\x9f\x98\x80\n") << QString("Привет Ελλάδα 😀\n");
+        QTest::newRow("five undefined bytes") << QByteArray("\x81\x8d\x8f\x90\x9d \xfc") << QString("\u0081\u008d\u008f\u0090\u009d ü");
+        QTest::newRow("CR LF, LF and lone CR") << QByteArray("a\xdf\x93\r\nb\xfc\rc\xc3\xa4\nd") << QString("aß“\r\nbü\rcä\nd");
+        QTest::newRow("cut-off sequence") << QByteArray("\xe2\x82 \xe2\x82\xac") << QString("â‚ â‚¬");
+        QTest::newRow("UTF-8 mark before Windows-1252") << QByteArray("\xef\xbb\xbfM\xfcller") << QString("Müller");
+        QTest::newRow("empty") << QByteArray() << QString();
+        // Each defect after a mark is one U+FFFD; a NUL character is dropped.
+        QTest::newRow("UTF-16LE, last byte cut off") << QByteArray("\xff\xfeM\0\xfc\0l", 7) << QString("Mü\ufffd");
+        QTest::newRow("UTF-16LE, lone surrogate") << QByteArray("\xff\xfeM\0\x00\xd8x\0", 8) << QString("M\ufffdx");
+        QTest::newRow("UTF-16BE, lone low surrogate at the end") << QByteArray("\xfe\xff\0M\xdc\x00", 6) << QString("M\ufffd");
+        QTest::newRow("UTF-16LE with NUL characters") << QByteArray("\xff\xfeM\0\0\0\xfc\0\0\0", 10) << QString("Mü");
+        QTest::newRow("UTF-32LE, cut off") << QByteArray("\xff\xfe\0\0M\0\0\0\xfc\0", 10) << QString("M\ufffd");
+        QTest::newRow("UTF-32BE, beyond Unicode") << QByteArray("\0\0\xfe\xff\0\x11\0\0\0\0\0M", 12) << QString("\ufffdM");
+        // Without a mark, as Windows tools write it.
+        QTest::newRow("UTF-16LE without mark") << QByteArray("M\0\xfc\0l\0l\0e\0r\0\r\0\n\0\x1e\x20", 18) << QString("Müller\r\n„");
+        QTest::newRow("UTF-16BE without mark") << QByteArray("\0M\0\xfc\0\n\xd8\x3d\xde\x00", 10) << QString("Mü\n😀");
+        QTest::newRow("UTF-32LE without mark") << QByteArray("M\0\0\0\xfc\0\0\0\n\0\0\0", 12) << QString("Mü\n");
+        QTest::newRow("UTF-32BE without mark") << QByteArray("\0\0\0M\0\0\0\xfc", 8) << QString("Mü");
         // clang-format on
     }
-    void strayBytesReadAsWindows1252() {
+    void decoderReadsEachFileAsWhatItIs() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(privat::BytesAlsText(bytes), text);
+        // The start-up repair writes exactly that text, and a second repair changes nothing.
+        TempBase base;
+        base.write("termine.txt", bytes);
+        QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
+        const QByteArray repariert = base.read("termine.txt");
+        QCOMPARE(privat::BytesAlsText(repariert), text);
+        QVERIFY(!repariert.contains('\0'));
+        QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
+        QCOMPARE(base.read("termine.txt"), repariert);
+    }
+
+    void fileBeyondTheSizeLimitIsUnreadable() {
+        TempBase base;
+        base.write("termine.txt", "");
+        QVERIFY(QFile::resize(base.file("termine.txt"), privat::kGroessteDatei + 1));
+        QStringList zeilen{"alt"};
+        const privat::Lesung lesung = privat::Datei2StringArray(base.file("termine.txt"), zeilen);
+        QCOMPARE(lesung.status, privat::Lesbarkeit::Unlesbar);
+        QVERIFY2(lesung.grund.contains("256 MiB"), qPrintable(lesung.grund));
+        QVERIFY(zeilen.isEmpty());
+        QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
+        QCOMPARE(QFileInfo(base.file("termine.txt")).size(), privat::kGroessteDatei + 1);
     }
 
     void windows1252BothWays() {
