@@ -102,6 +102,10 @@ Lesbarkeit Datei2StringArray(const QString& path, QStringList& lines);
 /// renamed, the file is saved: a folder that can't be opened or synced afterwards is only logged.
 [[nodiscard]] bool Bytes2Datei(const QString& path, const QByteArray& bytes,
                                Direktschreiben direkt = Direktschreiben::Nie, QString* grund = nullptr);
+/// Writes bytes to a file made fresh at path, its user's alone (0600): a link standing there is removed,
+/// never followed; anything else there is left alone. False, with grund (when given) the system's
+/// reason, when the file could not be made or written (a file made here is removed again).
+[[nodiscard]] bool NeueDateiSchreiben(const QString& path, const QByteArray& bytes, QString* grund = nullptr);
 /// True for the name of Bytes2Datei's temporary file, which a killed program may leave behind.
 [[nodiscard]] bool IstSchreibrest(const QString& name);
 /// The file's raw bytes; empty when nothing is at path.

@@ -193,4 +193,32 @@ bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben d
     return true;
 }
 
+bool NeueDateiSchreiben(const QString& path, const QByteArray& bytes, QString* grund) {
+    const QByteArray datei = QFile::encodeName(path);
+    const auto fehler = [grund, &path](const char* was, int nummer) {
+        const QString warum = Systemgrund(nummer);
+        qCWarning(lcPrivat) << was << path << warum;
+        if (grund) *grund = warum;
+        return false;
+    };
+    // A link is nothing the program made: it goes, and nothing is written where it led.
+    struct stat st {};
+    if (::lstat(datei.constData(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(datei.constData()) != 0)
+        return fehler("cannot remove the link", errno);
+    // Anything else there may be the user's: the create fails rather than touch it.
+    const int fd = ::open(datei.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return fehler("cannot make", errno);
+    bool ok = allesSchreiben(fd, bytes);
+    int nummer = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        nummer = errno;
+    }
+    if (!ok) {
+        ::unlink(datei.constData()); // made here a moment ago
+        return fehler("write failed", nummer);
+    }
+    return true;
+}
+
 } // namespace privat

@@ -307,25 +307,32 @@ private slots:
         QCOMPARE(st.st_mode & S_IFMT, artVorher);
     }
 
+    // Replaced or made fresh (the print file), a failed write leaves nothing behind and says why.
     void failureGivesTheSystemsReason_data() {
         // clang-format off
         QTest::addColumn<QString>("datei");
         QTest::addColumn<int>("fehler");
-        QTest::newRow("missing folder") << "fehlt/termine.txt" << ENOENT;
-        QTest::newRow("file too large") << "termine.txt" << EFBIG;
+        QTest::addColumn<bool>("frisch");
+        QTest::newRow("missing folder") << "fehlt/termine.txt" << ENOENT << false;
+        QTest::newRow("file too large") << "termine.txt" << EFBIG << false;
+        QTest::newRow("fresh file, missing folder") << "fehlt/drucktemp.txt" << ENOENT << true;
+        QTest::newRow("fresh file too large") << "drucktemp.txt" << EFBIG << true;
         // clang-format on
     }
     void failureGivesTheSystemsReason() {
         QFETCH(QString, datei);
         QFETCH(int, fehler);
+        QFETCH(bool, frisch);
         TempBase base;
         QString grund;
         bool geschrieben = true;
         {
             FileSizeLimit limit(10);
             QVERIFY(limit.ok());
-            geschrieben = privat::Bytes2Datei(base.file(datei), QByteArray(100, 'x'),
-                                              privat::Direktschreiben::Nie, &grund);
+            const QByteArray bytes(100, 'x');
+            geschrieben =
+                frisch ? privat::NeueDateiSchreiben(base.file(datei), bytes, &grund)
+                       : privat::Bytes2Datei(base.file(datei), bytes, privat::Direktschreiben::Nie, &grund);
         }
         QVERIFY(!geschrieben);
         QCOMPARE(grund, privat::Systemgrund(fehler));
