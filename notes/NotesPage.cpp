@@ -442,8 +442,11 @@ bool Window1::TextArea1_ContextualMenuItemSelected(const QString& item) {
 void Window1::Button4_Pressed() {
     if (!saveFirst(QStringLiteral("drucken"))) return;
     const QString druckdatei = privat::Pfad() + QStringLiteral("/drucktemp.txt");
-    if (!privat::String2Datei(druckdatei, Karteikasten::Editortext(), false)) {
-        seams::message(QStringLiteral("Die Druckdatei konnte nicht geschrieben werden:\n") + druckdatei);
+    // Made fresh each time: a file already there may be the user's, and is neither replaced nor deleted.
+    QString grund;
+    if (!privat::NeueDateiSchreiben(druckdatei, Karteikasten::Editortext().toUtf8(), &grund)) {
+        seams::message(privat::MitGrund(
+            QStringLiteral("Die Druckdatei konnte nicht geschrieben werden:\n") + druckdatei, grund));
         return;
     }
     privat::DruckeDatei(druckdatei);

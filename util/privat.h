@@ -102,14 +102,19 @@ Lesung Datei2StringArray(const QString& path, QStringList& lines);
 [[nodiscard]] bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines,
                                      Direktschreiben direkt = Direktschreiben::Nie, QString* grund = nullptr);
 
-/// Replaces the file atomically with bytes: written whole to a short-named file beside it, synced,
-/// renamed over it, then the folder synced, so an entry name up to the file system's limit can be saved
-/// and a reported save survives a power cut. A symlink is written through; the file's mode is kept.
-/// False, with grund (when given) the system's reason, when the bytes or the mode could not be set
-/// (old file untouched, nothing left behind), when the file exists and is not writable or is no regular
-/// file (nothing written), or when the folder could not be synced after the rename.
+/// Replaces the file atomically with bytes: written whole to a short-named file beside it (its user's
+/// alone until then), given the file's mode (and, as root, its owner), synced, renamed over it, then
+/// the folder synced, so an entry name up to the file system's limit can be saved and a reported save
+/// survives a power cut. A symlink is written through. False, with grund (when given) the system's
+/// reason, when the bytes, the mode or the owner could not be set (old file untouched, nothing left
+/// behind), or when the file exists and is not writable or is no regular file (nothing written). Once
+/// renamed, the file is saved: a folder that can't be opened or synced afterwards is only logged.
 [[nodiscard]] bool Bytes2Datei(const QString& path, const QByteArray& bytes,
                                Direktschreiben direkt = Direktschreiben::Nie, QString* grund = nullptr);
+/// Writes bytes to a file made fresh at path, its user's alone (0600): a link standing there is removed,
+/// never followed; anything else there is left alone. False, with grund (when given) the system's
+/// reason, when the file could not be made or written (a file made here is removed again).
+[[nodiscard]] bool NeueDateiSchreiben(const QString& path, const QByteArray& bytes, QString* grund = nullptr);
 /// True for the name of Bytes2Datei's temporary file, which a killed program may leave behind.
 [[nodiscard]] bool IstSchreibrest(const QString& name);
 /// The file's raw bytes; empty when nothing is at path.

@@ -25,19 +25,40 @@ QString endgueltigerPfad(const QString& path) {
 
 constexpr char kRestPraefix[] = ".ordavix-";
 constexpr int kRestZufall = 8;
+// A name a person would not give a file of theirs: the start-up sweep deletes what has this form.
+constexpr char kRestSuffix[] = ".tmp~";
 
 // The new bytes first go to a hidden file of fixed short length beside the file, so the name stays
 // within the file system's 255 bytes however long the file's own name is (a name plus a suffix would not).
+// Only its user may open it while it fills: the file's own mode comes once every byte is in.
 int kurzeDateiAnlegen(const QByteArray& ordner, QByteArray& name) {
     static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int versuch = 0; versuch < 100; ++versuch) {
         name = ordner + '/' + kRestPraefix;
         for (int i = 0; i < kRestZufall; ++i)
             name += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen) - 1)];
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        name += kRestSuffix;
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// The mode an ordinary create gives a new file. The kernel tells the umask without changing it;
+// only where it can't is it set and put back at once.
+mode_t neueDateiRechte() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray zeile; !(zeile = status.readLine()).isEmpty();) {
+            if (!zeile.startsWith("Umask:")) continue;
+            bool ok = false;
+            const uint maske = zeile.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok) return 0666 & ~mode_t(maske);
+        }
+    }
+    const mode_t maske = ::umask(077);
+    ::umask(maske);
+    return 0666 & ~maske;
 }
 
 // Unbuffered: a short write (disk full, file-size limit) is seen here and never taken for success.
@@ -63,14 +84,20 @@ bool aufPlatte(int fd) {
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
-bool ordnerAufPlatte(const QByteArray& ordner) {
+// After the rename the save has happened: a folder that can't be opened (no read permission) is left
+// unsynced, and a failed sync is for the log only; the caller shows what the disk now holds.
+void ordnerSyncen(const QByteArray& ordner) {
     const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = aufPlatte(fd);
-    const int nummer = errno;
+    if (fd < 0) {
+        const QString grund = Systemgrund(errno);
+        qCInfo(lcPrivat) << "folder not synced, it can't be opened:" << QFile::decodeName(ordner) << grund;
+        return;
+    }
+    if (!aufPlatte(fd)) {
+        const QString grund = Systemgrund(errno);
+        qCWarning(lcPrivat) << "folder sync failed after the rename:" << QFile::decodeName(ordner) << grund;
+    }
     ::close(fd);
-    errno = nummer;
-    return ok;
 }
 
 // In place, for a writable file in a folder that refuses new files. Not atomic, so the old bytes are
@@ -102,8 +129,11 @@ bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
 
 bool IstSchreibrest(const QString& name) {
     const QLatin1StringView praefix(kRestPraefix);
-    if (name.size() != praefix.size() + kRestZufall || !name.startsWith(praefix)) return false;
-    for (qsizetype i = praefix.size(); i < name.size(); ++i)
+    const QLatin1StringView suffix(kRestSuffix);
+    if (name.size() != praefix.size() + kRestZufall + suffix.size() || !name.startsWith(praefix) ||
+        !name.endsWith(suffix))
+        return false;
+    for (qsizetype i = praefix.size(); i < praefix.size() + kRestZufall; ++i)
         if (name[i].unicode() > 0x7F || !name[i].isLetterOrNumber()) return false;
     return true;
 }
@@ -139,8 +169,11 @@ bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben d
     }
     // The replacement keeps the old file's permissions (a new file gets the usual ones, from the umask);
     // one the file system refuses them to would change what the user set, so it is no replacement.
-    bool ok =
-        (!vorhanden || ::fchmod(fd, alt.st_mode & 07777) == 0) && allesSchreiben(fd, bytes) && aufPlatte(fd);
+    // Root (started with sudo) gives it the old file's owner too, or the user could not save it again.
+    // The owner first: a change of owner clears the set-ID bits, which the mode then puts back.
+    bool ok = allesSchreiben(fd, bytes) &&
+              (!vorhanden || ::geteuid() != 0 || ::fchown(fd, alt.st_uid, alt.st_gid) == 0) &&
+              ::fchmod(fd, vorhanden ? alt.st_mode & 07777 : neueDateiRechte()) == 0 && aufPlatte(fd);
     int nummer = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -156,7 +189,35 @@ bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben d
     }
     // The new name lives in the folder: until the folder reaches the disk, a power cut may bring the
     // old file back after the save was reported done.
-    if (!ordnerAufPlatte(ordner)) return fehler("folder not synced", endgueltig, Systemgrund(errno));
+    ordnerSyncen(ordner);
+    return true;
+}
+
+bool NeueDateiSchreiben(const QString& path, const QByteArray& bytes, QString* grund) {
+    const QByteArray datei = QFile::encodeName(path);
+    const auto fehler = [grund, &path](const char* was, int nummer) {
+        const QString warum = Systemgrund(nummer);
+        qCWarning(lcPrivat) << was << path << warum;
+        if (grund) *grund = warum;
+        return false;
+    };
+    // A link is nothing the program made: it goes, and nothing is written where it led.
+    struct stat st {};
+    if (::lstat(datei.constData(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(datei.constData()) != 0)
+        return fehler("cannot remove the link", errno);
+    // Anything else there may be the user's: the create fails rather than touch it.
+    const int fd = ::open(datei.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return fehler("cannot make", errno);
+    bool ok = allesSchreiben(fd, bytes);
+    int nummer = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        nummer = errno;
+    }
+    if (!ok) {
+        ::unlink(datei.constData()); // made here a moment ago
+        return fehler("write failed", nummer);
+    }
     return true;
 }
 

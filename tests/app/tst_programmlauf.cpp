@@ -166,7 +166,7 @@ private slots:
         QVERIFY(!frei(ordner));
         erstes->kill();
         QVERIFY(erstes->waitForFinished(10000));
-        QFile rest(ordner + "/Karteikasten/Privat/.ordavix-Abgebr0c");
+        QFile rest(ordner + "/Karteikasten/Privat/.ordavix-Abgebr0c.tmp~");
         QVERIFY(rest.open(QIODevice::WriteOnly));
         rest.close();
 

@@ -53,7 +53,7 @@ private slots:
         base.write("Karteikasten/K/B.kkt", "");
         base.write("Karteikasten/K/x.kkt.bak", "");
         base.mkdir("Karteikasten/K/Unterordner");
-        base.write("Karteikasten/K/.ordavix-Ab3dE9xZ", "halb"); // left by a save that was killed
+        base.write("Karteikasten/K/.ordavix-Ab3dE9xZ.tmp~", "halb"); // left by a save that was killed
         // By character code: "B" < "a b" (blank before the point) < "a." < "x".
         QCOMPARE(Karteikasten::Eintraege("K"), (QStringList{"B", "a b", "a", "x.bak"}));
         QCOMPARE(Karteikasten::Eintraege("fehlt"), QStringList());

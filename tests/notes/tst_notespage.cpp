@@ -36,10 +36,14 @@ public:
     QString printFile;
     QByteArray printed;
     bool printFileExisted = false;
+    bool printFileWasLink = false;
+    QFile::Permissions printFileMode;
 
     seams::Result run(const seams::Command& c) override {
         if (c.program == QLatin1String("lpr")) {
             printFileExisted = QFile::exists(printFile);
+            printFileWasLink = QFileInfo(printFile).isSymLink();
+            printFileMode = QFile::permissions(printFile);
             QFile f(printFile);
             if (f.open(QIODevice::ReadOnly)) printed = f.readAll();
         }
@@ -771,7 +775,6 @@ private slots:
     }
     void printingHandsTheNoteToLprAndRemovesTheFile() {
         QFETCH(bool, openNote);
-        fx->base.write("drucktemp.txt", "alter Rest, viel länger als die Notiz");
         open();
         choose("Privat");
         if (openNote) {
@@ -780,9 +783,63 @@ private slots:
         }
         QTest::mouseClick(w->Button4, Qt::LeftButton);
         QVERIFY(shell->printFileExisted);
+        QCOMPARE(shell->printFileMode,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QCOMPARE(shell->printed, openNote ? QByteArray("beta zwei") : QByteArray());
         QCOMPARE(shell->calls.last(), (QStringList{"lpr", fx->base.file("drucktemp.txt")}));
         QVERIFY(!QFile::exists(fx->base.file("drucktemp.txt")));
+        QCOMPARE(fx->messages.texts, QStringList());
+    }
+
+    // The print file is the program's own, made fresh: a link standing in its place goes and leads
+    // nowhere, and a file or folder of that name, which may be the user's, is left alone and the print
+    // refused with the reason.
+    void printingNeverWritesThroughALinkNorOverAFileItDidNotMake_data() {
+        // clang-format off
+        QTest::addColumn<QString>("standsThere");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("link to the appointments") << "link to termine.txt" << true;
+        QTest::newRow("dangling link") << "link to fehlt.txt" << true;
+        QTest::newRow("a file of the user's") << "file" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        // clang-format on
+    }
+    void printingNeverWritesThroughALinkNorOverAFileItDidNotMake() {
+        QFETCH(QString, standsThere);
+        QFETCH(bool, printed);
+        const QString druckdatei = fx->base.file("drucktemp.txt");
+        const QByteArray termine = "01.02.2030=10:00=Zahnarzt\n";
+        fx->base.write("termine.txt", termine);
+        if (standsThere.startsWith("link to "))
+            QVERIFY(QFile::link(fx->base.file(standsThere.mid(8)), druckdatei));
+        else if (standsThere == "file")
+            fx->base.write("drucktemp.txt", "meine eigene Datei");
+        else
+            fx->base.write("drucktemp.txt/drin.txt", "drin");
+        open();
+        const QStringList before = tree(fx->base.path());
+        choose("Privat");
+        clickEntry("Beta");
+        type(" zwei");
+        QTest::mouseClick(w->Button4, Qt::LeftButton);
+
+        QCOMPARE(fx->base.read("termine.txt"), termine);
+        QVERIFY(!QFileInfo::exists(fx->base.file("fehlt.txt")));
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Beta.kkt"), QByteArray("beta zwei"));
+        if (printed) {
+            QVERIFY(!shell->printFileWasLink);
+            QCOMPARE(shell->printed, QByteArray("beta zwei"));
+            QCOMPARE(shell->calls.last(), (QStringList{"lpr", druckdatei}));
+            QVERIFY(!QFileInfo(druckdatei).exists() && !QFileInfo(druckdatei).isSymLink());
+            QCOMPARE(fx->messages.texts, QStringList());
+            return;
+        }
+        QVERIFY(!shell->calls.contains(QStringList{"lpr", druckdatei}));
+        QCOMPARE(fx->messages.texts, QStringList{privat::MitGrund(
+                                         "Die Druckdatei konnte nicht geschrieben werden:\n" + druckdatei,
+                                         privat::Systemgrund(EEXIST))});
+        QCOMPARE(tree(fx->base.path()), before);
+        if (standsThere == "file") QCOMPARE(fx->base.read("drucktemp.txt"), QByteArray("meine eigene Datei"));
     }
 
     // ---- commands that save first, quit, shutdown, reboot

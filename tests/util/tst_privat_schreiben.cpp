@@ -1,7 +1,9 @@
 // The atomic writer against what the system answers: the folder synced after the rename, the mode
-// kept, only regular files replaced, and the system's own reason for every failure.
+// and owner kept, only regular files replaced, and the system's own reason for every failure.
 // fsync and fchmod are replaced in this program (its own definitions win over the C library's), so a
-// test can see which folder was synced and make a call fail as a file system would.
+// test can see which folder was synced, what the file was like just before its mode was set, and make
+// a call fail as a file system would. Built twice: run as root, and as an ordinary user, whom file
+// permissions stop.
 #include "tests/support/Fakes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "util/privat.h"
@@ -24,6 +26,10 @@ struct Systemaufrufe {
     int ordnerSyncFehler = 0; // errno for fsync of a folder, 0: the real call
     QStringList gesyncteOrdner;
     QStringList eintraegeBeimOrdnerSync; // what the folder held when it was synced
+    // The file whose mode was set last, as it was just before: its name, mode and size.
+    QString modusDatei;
+    mode_t modusVorher = 0;
+    qint64 groesseVorher = -1;
 };
 Systemaufrufe aufrufe;
 
@@ -47,6 +53,13 @@ extern "C" int fsync(int fd) {
 }
 
 extern "C" int fchmod(int fd, mode_t mode) noexcept {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        aufrufe.modusDatei =
+            QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd))).fileName();
+        aufrufe.modusVorher = st.st_mode & 07777;
+        aufrufe.groesseVorher = st.st_size;
+    }
     if (aufrufe.fchmodFehler != 0) {
         errno = aufrufe.fchmodFehler;
         return -1;
@@ -77,25 +90,48 @@ private slots:
         QCOMPARE(base.read("daten/termine.txt"), QByteArray("neu\n"));
     }
 
-    void folderSyncFailure_data() {
+    // Once the new file has its name the save has happened, and the caller shows it as saved: a sync
+    // of the folder that fails afterwards is for the log, with the folder and the reason.
+    void folderSyncFailureAfterTheRenameIsLogged_data() {
         // clang-format off
         QTest::addColumn<int>("fehler");
-        QTest::addColumn<bool>("geschrieben");
-        QTest::newRow("file system that cannot sync") << EINVAL << true;
-        QTest::newRow("I/O error") << EIO << false;
+        QTest::addColumn<bool>("geloggt");
+        QTest::newRow("file system that cannot sync") << EINVAL << false;
+        QTest::newRow("I/O error") << EIO << true;
         // clang-format on
     }
-    void folderSyncFailure() {
+    void folderSyncFailureAfterTheRenameIsLogged() {
         QFETCH(int, fehler);
-        QFETCH(bool, geschrieben);
+        QFETCH(bool, geloggt);
         TempBase base;
         base.write("termine.txt", "alt\n");
         aufrufe.ordnerSyncFehler = fehler;
+        if (geloggt)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(base.path()) + ".*" +
+                                                    QRegularExpression::escape(privat::Systemgrund(fehler))));
         QString grund = "unberührt";
-        QCOMPARE(privat::Bytes2Datei(base.file("termine.txt"), "neu\n", privat::Direktschreiben::Nie, &grund),
-                 geschrieben);
-        QCOMPARE(grund, geschrieben ? QString("unberührt") : privat::Systemgrund(fehler));
+        QVERIFY(privat::Bytes2Datei(base.file("termine.txt"), "neu\n", privat::Direktschreiben::Nie, &grund));
+        QCOMPARE(grund, QString("unberührt"));
+        QCOMPARE(base.read("termine.txt"), QByteArray("neu\n"));
         QCOMPARE(eintraege(base.path()), QStringList{"termine.txt"});
+    }
+
+    // A folder its user may enter and write but not list (0300) can't be opened for its sync; the
+    // save has happened all the same. Root opens any folder.
+    void folderThatCannotBeOpenedForItsSyncIsSkipped() {
+        TempBase base;
+        base.write("daten/termine.txt", "alt\n");
+        const QString ordner = base.file("daten");
+        QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0300) == 0);
+        QString grund;
+        const bool geschrieben =
+            privat::Bytes2Datei(ordner + "/termine.txt", "neu\n", privat::Direktschreiben::Nie, &grund);
+        QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0700) == 0);
+        QVERIFY2(geschrieben, qPrintable(grund));
+        QCOMPARE(base.read("daten/termine.txt"), QByteArray("neu\n"));
+        QCOMPARE(eintraege(ordner), QStringList{"termine.txt"});
+        if (::geteuid() != 0) QCOMPARE(aufrufe.gesyncteOrdner, QStringList());
     }
 
     // The replacement must have the file's mode; a file system that refuses it gets no file with
@@ -122,6 +158,103 @@ private slots:
         struct stat st {};
         QVERIFY(::stat(QFile::encodeName(datei).constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    }
+
+    // Another user must never read the new text from the temporary file: it is the user's alone until
+    // it holds every byte, and only then gets the file's mode, or a new file's usual one.
+    void temporaryFileIsPrivateUntilWritten_data() {
+        // clang-format off
+        QTest::addColumn<int>("vorher"); // the existing file's mode; -1: no file yet
+        QTest::addColumn<int>("umaske");
+        QTest::addColumn<int>("nachher");
+        QTest::newRow("private file") << 0600 << 022 << 0600;
+        QTest::newRow("readable file") << 0644 << 022 << 0644;
+        QTest::newRow("group's file, strict umask") << 0640 << 077 << 0640;
+        QTest::newRow("new file") << -1 << 022 << 0644;
+        QTest::newRow("new file, group umask") << -1 << 027 << 0640;
+        // clang-format on
+    }
+    void temporaryFileIsPrivateUntilWritten() {
+        QFETCH(int, vorher);
+        QFETCH(int, umaske);
+        QFETCH(int, nachher);
+        TempBase base;
+        const QString datei = base.file("termine.txt");
+        const QByteArray d = QFile::encodeName(datei);
+        if (vorher >= 0) {
+            base.write("termine.txt", "alt\n");
+            QVERIFY(::chmod(d.constData(), mode_t(vorher)) == 0);
+        }
+        const mode_t alteMaske = ::umask(mode_t(umaske));
+        const bool geschrieben = privat::Bytes2Datei(datei, "neuer Text\n");
+        ::umask(alteMaske);
+        QVERIFY(geschrieben);
+        QVERIFY2(privat::IstSchreibrest(aufrufe.modusDatei), qPrintable(aufrufe.modusDatei));
+        QCOMPARE(aufrufe.modusVorher, mode_t(0600));
+        QCOMPARE(aufrufe.groesseVorher, qint64(11));
+        struct stat st {};
+        QVERIFY(::stat(d.constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(nachher));
+        QCOMPARE(base.read("termine.txt"), QByteArray("neuer Text\n"));
+    }
+
+    // Root saving in the user's folder (started with sudo) leaves the file the user's, so the user can
+    // save it again; special bits, which a change of owner clears, come back with the mode. Anyone
+    // else saves a file that is already theirs. A new file is its saver's.
+    void ownerIsKept_data() {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("private file") << 0600;
+        QTest::newRow("set-group-ID file") << 02750;
+    }
+    void ownerIsKept() {
+        QFETCH(int, modus);
+        TempBase base;
+        base.write("termine.txt", "alt\n");
+        const QByteArray d = QFile::encodeName(base.file("termine.txt"));
+        if (::geteuid() == 0) QVERIFY(::chown(d.constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(d.constData(), mode_t(modus)) == 0);
+        struct stat vorher {};
+        QVERIFY(::stat(d.constData(), &vorher) == 0);
+        QString grund;
+        QVERIFY2(privat::Bytes2Datei(base.file("termine.txt"), "neu\n", privat::Direktschreiben::Nie, &grund),
+                 qPrintable(grund));
+        struct stat nachher {};
+        QVERIFY(::stat(d.constData(), &nachher) == 0);
+        QCOMPARE(nachher.st_uid, vorher.st_uid);
+        QCOMPARE(nachher.st_gid, vorher.st_gid);
+        QCOMPARE(nachher.st_mode & 07777, mode_t(modus));
+        QCOMPARE(base.read("termine.txt"), QByteArray("neu\n"));
+
+        QVERIFY(privat::Bytes2Datei(base.file("neu.txt"), "neu\n"));
+        QVERIFY(::stat(QFile::encodeName(base.file("neu.txt")).constData(), &nachher) == 0);
+        QCOMPARE(nachher.st_uid, ::geteuid());
+    }
+
+    // The start-up sweep deletes what this accepts: only the writer's own temporary names, never a
+    // name a person would give a file of theirs.
+    void leftoverNamesAreTheWritersOwn_data() {
+        // clang-format off
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("rest");
+        QTest::newRow("the writer's") << ".ordavix-Ab3dE6g8.tmp~" << true;
+        QTest::newRow("digits only") << ".ordavix-00000000.tmp~" << true;
+        QTest::newRow("a user's settings") << ".ordavix-settings" << false;
+        QTest::newRow("a user's backup") << ".ordavix-Backup01" << false;
+        QTest::newRow("no suffix") << ".ordavix-Ab3dE6g8" << false;
+        QTest::newRow("other suffix") << ".ordavix-Ab3dE6g8.tmp" << false;
+        QTest::newRow("a note of that name") << ".ordavix-Ab3dE6g8.tmp~.kkt" << false;
+        QTest::newRow("too short") << ".ordavix-Ab3dE6g.tmp~" << false;
+        QTest::newRow("too long") << ".ordavix-Ab3dE6g89.tmp~" << false;
+        QTest::newRow("not a letter or digit") << ".ordavix-Ab3d-6g8.tmp~" << false;
+        QTest::newRow("umlaut") << QString::fromUtf8(".ordavix-Ab3dÄ6g8.tmp~") << false;
+        QTest::newRow("no dot") << "ordavix-Ab3dE6g8.tmp~" << false;
+        QTest::newRow("empty") << "" << false;
+        // clang-format on
+    }
+    void leftoverNamesAreTheWritersOwn() {
+        QFETCH(QString, name);
+        QFETCH(bool, rest);
+        QCOMPARE(privat::IstSchreibrest(name), rest);
     }
 
     // Only a regular file is replaced: a FIFO, a device, a socket or a folder in its place (directly
@@ -174,25 +307,32 @@ private slots:
         QCOMPARE(st.st_mode & S_IFMT, artVorher);
     }
 
+    // Replaced or made fresh (the print file), a failed write leaves nothing behind and says why.
     void failureGivesTheSystemsReason_data() {
         // clang-format off
         QTest::addColumn<QString>("datei");
         QTest::addColumn<int>("fehler");
-        QTest::newRow("missing folder") << "fehlt/termine.txt" << ENOENT;
-        QTest::newRow("file too large") << "termine.txt" << EFBIG;
+        QTest::addColumn<bool>("frisch");
+        QTest::newRow("missing folder") << "fehlt/termine.txt" << ENOENT << false;
+        QTest::newRow("file too large") << "termine.txt" << EFBIG << false;
+        QTest::newRow("fresh file, missing folder") << "fehlt/drucktemp.txt" << ENOENT << true;
+        QTest::newRow("fresh file too large") << "drucktemp.txt" << EFBIG << true;
         // clang-format on
     }
     void failureGivesTheSystemsReason() {
         QFETCH(QString, datei);
         QFETCH(int, fehler);
+        QFETCH(bool, frisch);
         TempBase base;
         QString grund;
         bool geschrieben = true;
         {
             FileSizeLimit limit(10);
             QVERIFY(limit.ok());
-            geschrieben = privat::Bytes2Datei(base.file(datei), QByteArray(100, 'x'),
-                                              privat::Direktschreiben::Nie, &grund);
+            const QByteArray bytes(100, 'x');
+            geschrieben =
+                frisch ? privat::NeueDateiSchreiben(base.file(datei), bytes, &grund)
+                       : privat::Bytes2Datei(base.file(datei), bytes, privat::Direktschreiben::Nie, &grund);
         }
         QVERIFY(!geschrieben);
         QCOMPARE(grund, privat::Systemgrund(fehler));

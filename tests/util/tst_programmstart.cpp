@@ -285,27 +285,29 @@ private slots:
         TempBase base;
         QTemporaryDir draussen;
         const QString aussen = QFileInfo(draussen.path()).canonicalFilePath();
-        QFile(aussen + "/.ordavix-Au55en00").open(QIODevice::WriteOnly);
+        QFile(aussen + "/.ordavix-Au55en00.tmp~").open(QIODevice::WriteOnly);
         QFile(aussen + "/ziel").open(QIODevice::WriteOnly);
-        const QStringList reste{".ordavix-Ab3dE6g8", "Karteikasten/Arbeit/.ordavix-0000zzzz",
-                                "Karteikasten/mit Leerzeichen/.ordavix-QQQQqqqq"};
+        const QStringList reste{".ordavix-Ab3dE6g8.tmp~", "Karteikasten/Arbeit/.ordavix-0000zzzz.tmp~",
+                                "Karteikasten/mit Leerzeichen/.ordavix-QQQQqqqq.tmp~"};
         for (const QString& rest : reste)
             base.write(rest, QByteArray(1000, 'x'));
-        const QStringList bleibt{".ordavix-Ab3dE6g",      // too short
-                                 ".ordavix-Ab3dE6g89",    // too long
-                                 ".ordavix-Ab3dE6g8.kkt", // a name of the user's
-                                 "ordavix-Ab3dE6g8",      // no dot
+        const QStringList bleibt{".ordavix-Ab3dE6g.tmp~",      // too short
+                                 ".ordavix-Ab3dE6g89.tmp~",    // too long
+                                 ".ordavix-Ab3dE6g8.tmp~.kkt", // a name of the user's
+                                 ".ordavix-settings",          // the user's own files
+                                 "Karteikasten/Arbeit/.ordavix-Backup01",
+                                 "ordavix-Ab3dE6g8.tmp~", // no dot
                                  "termine.txt",
-                                 "Karteikasten/.ordavix-Wurz3l00", // the notes root holds no saves
+                                 "Karteikasten/.ordavix-Wurz3l00.tmp~", // the notes root holds no saves
                                  "Karteikasten/Arbeit/notiz.kkt",
-                                 "Karteikasten/Arbeit/tiefer/.ordavix-T1efer00"};
+                                 "Karteikasten/Arbeit/tiefer/.ordavix-T1efer00.tmp~"};
         for (const QString& name : bleibt)
             base.write(name, "bleibt");
-        base.mkdir(".ordavix-0rdner00");
-        QVERIFY(QFile::link(aussen + "/ziel", base.file(".ordavix-L1nk0000")));
-        QVERIFY(QFile::link(base.file("fehlt"), base.file("Karteikasten/Arbeit/.ordavix-L1nk0001")));
+        base.mkdir(".ordavix-0rdner00.tmp~");
+        QVERIFY(QFile::link(aussen + "/ziel", base.file(".ordavix-L1nk0000.tmp~")));
+        QVERIFY(QFile::link(base.file("fehlt"), base.file("Karteikasten/Arbeit/.ordavix-L1nk0001.tmp~")));
         QVERIFY(QFile::link(aussen, base.file("Karteikasten/verweis")));
-        QCOMPARE(::mkfifo(QFile::encodeName(base.file(".ordavix-F1f00000")).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(base.file(".ordavix-F1f00000.tmp~")).constData(), 0600), 0);
         QStringList vorher = tree(base.path());
         for (const QString& rest : reste)
             QVERIFY(vorher.removeOne(rest));
@@ -314,7 +316,7 @@ private slots:
         QCOMPARE(tree(base.path()), vorher);
         for (const QString& name : bleibt)
             QCOMPARE(base.read(name), QByteArray("bleibt"));
-        QVERIFY(istDa(aussen + "/.ordavix-Au55en00"));
+        QVERIFY(istDa(aussen + "/.ordavix-Au55en00.tmp~"));
         QVERIFY(istDa(aussen + "/ziel"));
     }
 
