@@ -4,6 +4,7 @@
 #include "packages/Paketmanager.h"
 #include "platform/HoverTip.h"
 #include "platform/QuitWhenShown.h"
+#include "platform/Seams.h"
 #include "platform/TerminationSignals.h"
 #include "util/Programmstart.h"
 #include "util/privat.h"
@@ -85,6 +86,15 @@ bool App::endRequested() const {
 int App::run() {
     QApplication::setApplicationName(QStringLiteral("Ordavix"));
     QApplication::setApplicationVersion(App::version());
+    // Qt gives "" for a folder it can't name (not UTF-8, or the system doesn't say where the program
+    // lies), and "" would put every data file into "/". Only a program in "/" itself has "" by right.
+    if (privat::Pfad().isEmpty()) {
+        const QByteArray ordner = Programmstart::Programmordner();
+        if (ordner != "/") {
+            seams::message(Programmstart::MeldungOrdnerOhneNamen(ordner));
+            return 1;
+        }
+    }
     // dpkg takes longer than building the window: it starts first (listing packages changes nothing,
     // so also not for a program that the lock turns away), and the window's package list takes its output.
     Paketmanager::Auflistung_starten();
