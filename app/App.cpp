@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QSessionManager>
 #include <QTimer>
 
 App* App::instance() {
@@ -75,8 +74,11 @@ void App::endInOrder() {
         quit(0);
     });
     // The session may end the program without a signal it could handle (the display just goes).
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [](QSessionManager&) { Window1::saveWithoutAsking(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &App::sessionEnds);
+}
+
+void App::sessionEnds() {
+    Window1::saveWithoutAsking();
 }
 
 bool App::endRequested() const {
