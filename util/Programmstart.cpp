@@ -78,7 +78,8 @@ bool fruehereVersionLaeuft(const QString& sperrdatei) {
     const QTemporaryDir ort;
     QFile kopie(ort.filePath(QStringLiteral("sperre")));
     if (!ort.isValid() || !kopie.open(QIODevice::WriteOnly) || kopie.write(inhalt) != inhalt.size()) {
-        qCWarning(lcPrivat) << "cannot judge the earlier lock file" << sperrdatei << kopie.errorString();
+        qCWarning(lcPrivat) << "cannot judge the earlier lock file" << sperrdatei
+                            << (ort.isValid() ? kopie.errorString() : ort.errorString());
         return false;
     }
     kopie.close();
