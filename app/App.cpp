@@ -4,13 +4,13 @@
 #include "packages/Paketmanager.h"
 #include "platform/HoverTip.h"
 #include "platform/QuitWhenShown.h"
+#include "platform/Seams.h"
 #include "platform/TerminationSignals.h"
 #include "util/Programmstart.h"
 #include "util/privat.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QSessionManager>
 #include <QTimer>
 
 App* App::instance() {
@@ -74,8 +74,11 @@ void App::endInOrder() {
         quit(0);
     });
     // The session may end the program without a signal it could handle (the display just goes).
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [](QSessionManager&) { Window1::saveWithoutAsking(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &App::sessionEnds);
+}
+
+void App::sessionEnds() {
+    Window1::saveWithoutAsking();
 }
 
 bool App::endRequested() const {
@@ -85,6 +88,15 @@ bool App::endRequested() const {
 int App::run() {
     QApplication::setApplicationName(QStringLiteral("Ordavix"));
     QApplication::setApplicationVersion(App::version());
+    // Qt gives "" for a folder it can't name (not UTF-8, or the system doesn't say where the program
+    // lies), and "" would put every data file into "/". Only a program in "/" itself has "" by right.
+    if (privat::Pfad().isEmpty()) {
+        const QByteArray ordner = Programmstart::Programmordner();
+        if (ordner != "/") {
+            seams::message(Programmstart::MeldungOrdnerOhneNamen(ordner));
+            return 1;
+        }
+    }
     // dpkg takes longer than building the window: it starts first (listing packages changes nothing,
     // so also not for a program that the lock turns away), and the window's package list takes its output.
     Paketmanager::Auflistung_starten();

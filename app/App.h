@@ -10,8 +10,9 @@
 //                             all through the one tip window of platform/HoverTip.h
 //   doEvents(waitMs = -1)     processes pending events once; -1 waits up to 10 ms for one to arrive
 //   quit(code)                ends the event loop with the exit code (signal quitting(code) first)
-//   endInOrder()              from now on SIGTERM, SIGHUP and SIGINT end the run as "Beenden" does,
-//                             without asking; an ending desktop session saves the shown note
+//   endInOrder()              from now on SIGTERM, SIGHUP and SIGINT (these two unless ignored at
+//                             start) end the run as "Beenden" does, without asking; an ending desktop
+//                             session saves the shown note (sessionEnds())
 //   endRequested()            such a signal has come
 //   App::run()                the program's run once the QApplication exists; main's exit code
 
@@ -42,6 +43,7 @@ public:
 
     void endInOrder();
     [[nodiscard]] bool endRequested() const;
+    void sessionEnds();
 
     static int run();
 

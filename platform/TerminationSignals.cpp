@@ -40,8 +40,13 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART; // a system call the signal interrupts goes on
-    for (int i = 0; i < 3; ++i)
-        ::sigaction(kSignals[i], &action, &m_previous[i]);
+    for (int i = 0; i < 3; ++i) {
+        ::sigaction(kSignals[i], nullptr, &m_previous[i]);
+        // A hang-up or interrupt ignored at start is the user's choice (nohup, a shell's background
+        // job). SIGTERM is how a shutdown ends the program: it always ends it in order.
+        if (kSignals[i] != SIGTERM && m_previous[i].sa_handler == SIG_IGN) continue;
+        ::sigaction(kSignals[i], &action, nullptr);
+    }
 }
 
 TerminationSignals::~TerminationSignals() {

@@ -6,6 +6,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
@@ -47,6 +49,52 @@ void resteEntfernen(const QString& ordner) {
     }
 }
 
+// The start of a lock file: QLockFile writes five short lines and reads no more.
+QByteArray anfang(const QString& pfad) {
+    const int fd =
+        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    char puffer[4096];
+    struct stat st {};
+    ssize_t n = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        while ((n = ::read(fd, puffer, sizeof puffer)) < 0 && errno == EINTR) {
+        }
+    }
+    ::close(fd);
+    return n > 0 ? QByteArray(puffer, n) : QByteArray();
+}
+
+// An earlier version kept its lock in this file through QLockFile and knows nothing of the folder's
+// lock. Its owner is judged as QLockFile judges it (the process alive and of that program's name, on
+// this machine), but never by age: a live owner's file stays live however old. The judging runs on a
+// copy, because on the file itself QLockFile has to remove a stale one as it judges, and a stale file
+// it can't remove (root's, after a start with sudo; a read-only file) would pass for a live owner's.
+bool fruehereVersionLaeuft(const QString& sperrdatei) {
+    // A link or folder names no owner.
+    if (lstatArt(sperrdatei) != S_IFREG) return false;
+    const QByteArray inhalt = anfang(sperrdatei);
+    if (inhalt.isEmpty()) return false;
+    const QTemporaryDir ort;
+    QFile kopie(ort.filePath(QStringLiteral("sperre")));
+    if (!ort.isValid() || !kopie.open(QIODevice::WriteOnly) || kopie.write(inhalt) != inhalt.size()) {
+        qCWarning(lcPrivat) << "cannot judge the earlier lock file" << sperrdatei
+                            << (ort.isValid() ? kopie.errorString() : ort.errorString());
+        return false;
+    }
+    kopie.close();
+    QLockFile pruefung(kopie.fileName());
+    pruefung.setStaleLockTime(0);
+    if (pruefung.tryLock(0)) return false; // took the copy over: its owner is gone
+    qint64 pid = 0;
+    QString rechner, programm;
+    // An owner QLockFile can't name (an empty or cut-off file) holds nothing either.
+    const bool lebt =
+        pruefung.error() == QLockFile::LockFailedError && pruefung.getLockInfo(&pid, &rechner, &programm);
+    if (lebt) qCInfo(lcPrivat) << "an earlier version runs here:" << programm << pid << "on" << rechner;
+    return lebt;
+}
+
 // Whatever an earlier version left under its lock file's name goes; a folder of that name only when
 // it is empty, and a link never leads anywhere else.
 void alteSperrdateiEntfernen(const QString& basisordner) {
@@ -72,6 +120,30 @@ void Schreibreste_entfernen(const QString& basisordner) {
 
 } // namespace
 
+QByteArray Programmordner() {
+    QByteArray datei(4096, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", datei.data(), size_t(datei.size()));
+        if (n < 0) return {};
+        if (n < datei.size()) {
+            datei.truncate(n);
+            break;
+        }
+        datei.resize(datei.size() * 2);
+    }
+    const qsizetype schnitt = datei.lastIndexOf('/');
+    if (schnitt < 0) return {};
+    return schnitt == 0 ? QByteArray("/") : datei.left(schnitt);
+}
+
+QString MeldungOrdnerOhneNamen(const QByteArray& ordner) {
+    if (ordner.isEmpty() || QByteArrayView(ordner).isValidUtf8())
+        return QStringLiteral("Ordavix findet den Ordner nicht, in dem es liegt, und startet nicht.");
+    return QStringLiteral("Ordavix liegt im Ordner \"") + QString::fromUtf8(ordner) +
+           QStringLiteral("\", dessen Name kein gültiges UTF-8 ist, und kann dort nicht arbeiten. Bitte "
+                          "verschieben Sie Ordavix in einen Ordner, dessen Name gültiges UTF-8 ist.");
+}
+
 void Dateigrenze_als_Fehler() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
@@ -88,6 +160,10 @@ QString MeldungOhneSperre(const QString& basisordner, int fehler) {
 }
 
 std::unique_ptr<Sperre> Basisordner_sperren(const QString& basisordner) {
+    const auto laeuftBereits = [] {
+        seams::message(QString::fromUtf8(MeldungLaeuftBereits));
+        return nullptr;
+    };
     // Read-only and close-on-exec: the lock needs no write permission, and no command the program
     // starts inherits it and keeps the folder locked after the program has ended.
     const int ordner = ::open(QFile::encodeName(basisordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -100,16 +176,15 @@ std::unique_ptr<Sperre> Basisordner_sperren(const QString& basisordner) {
     }
     if (fehler == 0) {
         auto sperre = std::make_unique<Sperre>(ordner);
+        // An earlier version still at work here is a second program all the same; it may be saving.
+        if (fruehereVersionLaeuft(basisordner + u'/' + QLatin1String(AlteSperrdatei))) return laeuftBereits();
         // No other program can be writing here now.
         alteSperrdateiEntfernen(basisordner);
         Schreibreste_entfernen(basisordner);
         return sperre;
     }
     if (ordner >= 0) ::close(ordner);
-    if (fehler == EWOULDBLOCK) {
-        seams::message(QString::fromUtf8(MeldungLaeuftBereits));
-        return nullptr;
-    }
+    if (fehler == EWOULDBLOCK) return laeuftBereits();
     qCWarning(lcPrivat) << "no lock on" << basisordner << privat::Systemgrund(fehler);
     seams::message(MeldungOhneSperre(basisordner, fehler));
     return std::make_unique<Sperre>();

@@ -12,7 +12,8 @@ namespace privat {
 
 // ---- Paths, folders and file operations
 
-/// The folder that holds the program (tests: the temporary base), never with a trailing "/".
+/// The folder that holds the program (tests: the temporary base), never with a trailing "/"; "" only
+/// for a program in "/" itself (the start refuses a folder Qt can't name, which it also answers "").
 [[nodiscard]] QString Pfad();
 /// Path kind: "n" blank or nothing there, "d" an existing non-folder (a symlink itself counts), "v" a folder.
 [[nodiscard]] QString vdTest(const QString& path);

@@ -8,7 +8,6 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/Fixtures.h"
 
-#include <QSessionManager>
 #include <QtTest>
 
 #include <csignal>
@@ -62,9 +61,12 @@ int alsProgrammMitNotiz(const QString& base, bool sitzungEndet) {
                           w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
         QTest::keyClicks(w->TextArea1, "neu ");
         if (sitzungEndet) {
-            // Qt makes the manager only for a real session; the program never looks at it.
-            alignas(QSessionManager) char manager[sizeof(QSessionManager)] = {};
-            emit qApp->commitDataRequest(*reinterpret_cast<QSessionManager*>(manager));
+            // Qt makes a QSessionManager only for a real session: the test answers the request with
+            // what the program connected to it, once it knows that is connected.
+            if (!QObject::disconnect(qApp, &QGuiApplication::commitDataRequest, App::instance(),
+                                     &App::sessionEnds))
+                std::fputs("nicht verbunden\n", stdout);
+            App::instance()->sessionEnds();
         }
         std::fputs("bereit\n", stdout);
         std::fflush(stdout);
@@ -91,14 +93,19 @@ class TestProgrammlauf : public QObject {
         return ordner;
     }
 
-    QProcess* starten(const QString& programm, const QStringList& argumente) {
-        return m_programme.start(programm, argumente);
+    QProcess* starten(const QString& programm, const QStringList& argumente,
+                      const std::function<void()>& imKind = {}) {
+        return m_programme.start(programm, argumente, imKind);
     }
 
     // The program, started in ordner until it handles the signals: it holds the folder and is about
-    // to build its window.
-    QProcess* laufendesProgramm(const QString& ordner) {
-        QProcess* p = starten(ordner + "/ordavix", {});
+    // to build its window. It starts with the signals in ignoriert ignored, as nohup or a shell's
+    // background job starts it.
+    QProcess* laufendesProgramm(const QString& ordner, const QList<int>& ignoriert = {}) {
+        QProcess* p = starten(ordner + "/ordavix", {}, [ignoriert] {
+            for (int sig : ignoriert)
+                std::signal(sig, SIG_IGN);
+        });
         if (!p->waitForStarted(10000)) return nullptr;
         QDeadlineTimer frist(20000);
         while (!faengt(p->processId(), SIGTERM) && !frist.hasExpired() && p->state() == QProcess::Running)
@@ -182,6 +189,41 @@ private slots:
         QVERIFY(p);
         QVERIFY(!frei(ordner));
         QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        QVERIFY(frei(ordner));
+    }
+
+    // A signal ignored when the program starts is the user's choice (nohup; a shell's background job
+    // ignores Ctrl+C): it stays ignored and the program runs on. SIGTERM is how a shutdown ends the
+    // program, so it ends it in order all the same.
+    void signalIgnoredAtStartStaysIgnored_data() {
+        // clang-format off
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("endet");
+        QTest::newRow("nohup: SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("background job: SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM ends it all the same") << int(SIGTERM) << true;
+        // clang-format on
+    }
+    void signalIgnoredAtStartStaysIgnored() {
+        QFETCH(int, signal);
+        QFETCH(bool, endet);
+        const QString ordner = programmordner();
+        QVERIFY(!ordner.isEmpty());
+        QProcess* p = laufendesProgramm(ordner, {signal});
+        QVERIFY(p);
+        const pid_t pid = pid_t(p->processId());
+        QCOMPARE(faengt(pid, signal), endet);
+        QCOMPARE(::kill(pid, signal), 0);
+        if (!endet) {
+            QVERIFY(!p->waitForFinished(1000));
+            QCOMPARE(p->state(), QProcess::Running);
+            // The other signals still end it in order.
+            QVERIFY(faengt(pid, signal == SIGHUP ? SIGINT : SIGHUP));
+            QCOMPARE(::kill(pid, SIGTERM), 0);
+        }
         QVERIFY(p->waitForFinished(20000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 0);

@@ -27,8 +27,10 @@ ChildProcesses::~ChildProcesses() {
     killAll();
 }
 
-QProcess* ChildProcesses::start(const QString& program, const QStringList& arguments) {
+QProcess* ChildProcesses::start(const QString& program, const QStringList& arguments,
+                                const std::function<void()>& inChild) {
     auto p = std::make_unique<QProcess>();
+    if (inChild) p->setChildProcessModifier(inChild);
     p->start(program, arguments);
     m_processes.push_back(std::move(p));
     return m_processes.back().get();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,9 @@ public:
     ~ChildProcesses();
     ChildProcesses(const ChildProcesses&) = delete;
     ChildProcesses& operator=(const ChildProcesses&) = delete;
-    QProcess* start(const QString& program, const QStringList& arguments);
+    // inChild runs in the new process before the program replaces it (QProcess's child modifier).
+    QProcess* start(const QString& program, const QStringList& arguments,
+                    const std::function<void()>& inChild = {});
     void killAll();
 
 private:

@@ -1,19 +1,24 @@
-// One program per base folder, what a start clears away once it holds the folder, and a file-size limit
-// that fails a write instead of ending the program. The other programs are this test binary started
-// again in one of its helper roles (see main). ctest starts it as an ordinary user: a read-only folder
-// only behaves as the user sees it under such an account.
+// One program per base folder (an earlier version's included), what a start clears away once it holds
+// the folder, a folder the program can't work in, and a file-size limit that fails a write instead of
+// ending the program. The other programs are this test binary started again in one of its helper roles
+// (see main). ctest starts it as an ordinary user: a read-only folder only behaves as the user sees it
+// under such an account, and a fault can't write into "/".
+#include "app/App.h"
 #include "platform/Seams.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/Fixtures.h"
 #include "util/Programmstart.h"
 #include "util/privat.h"
 
+#include <QApplication>
+#include <QLockFile>
 #include <QtTest>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +54,27 @@ int alsProgrammMitBefehl(const QString& ordner) {
     return 0;
 }
 
+// An earlier version of the program: it holds its lock file through QLockFile until its input is closed.
+int alsFruehereVersion(const QString& sperrdatei) {
+    QLockFile sperre(sperrdatei);
+    if (!sperre.tryLock(0)) return 1;
+    std::fputs("gesperrt\n", stdout);
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+    return 0;
+}
+
+// The program's whole run in the folder this binary lies in, with messages on standard output.
+int alsProgrammlauf() {
+    FakeShell shell;
+    seams::setMessageHandler([](const QString& text) {
+        std::fputs(qPrintable(text + u'\n'), stdout);
+        std::fflush(stdout);
+    });
+    return App::run();
+}
+
 // Writes 1000 bytes under a limit of 100, as the program would after its start-up.
 int ueberGrenze(const QString& datei) {
     Programmstart::Dateigrenze_als_Fehler();
@@ -64,13 +90,35 @@ QStringList eintraege(const QString& ordner) {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+// The names in a folder by their bytes, sorted; Qt lists none it can't hold as text.
+QList<QByteArray> namen(const QByteArray& ordner) {
+    QList<QByteArray> out;
+    if (DIR* d = ::opendir(ordner.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0) out.append(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 bool istDa(const QString& pfad) {
     struct stat st {};
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
 }
 
 // What an earlier version may have left as its lock file.
-enum class AlteSperre { Leer, Unsinn, Eintrag, LeererOrdner, VollerOrdner, VerwaisterLink, LinkAufDatei };
+enum class AlteSperre {
+    Leer,
+    Unsinn,
+    BesitzerTot,
+    BesitzerTotNurLesbar,
+    FremderProzess,
+    LeererOrdner,
+    VollerOrdner,
+    VerwaisterLink,
+    LinkAufDatei
+};
 
 } // namespace
 
@@ -80,6 +128,7 @@ class TestProgrammstart : public QObject {
     Q_OBJECT
 
     ChildProcesses m_programme;
+    std::unique_ptr<QTemporaryDir> m_fruehereVersion;
 
     QProcess* starten(const QStringList& argumente) {
         return m_programme.start(QCoreApplication::applicationFilePath(), argumente);
@@ -92,8 +141,29 @@ class TestProgrammstart : public QObject {
         return p;
     }
 
+    // An earlier version holding sperrdatei: this binary, named as the program was.
+    QProcess* fruehereVersion(const QString& sperrdatei) {
+        m_fruehereVersion = std::make_unique<QTemporaryDir>();
+        const QString programm = m_fruehereVersion->path() + "/ordavix";
+        if (!QFile::copy(QCoreApplication::applicationFilePath(), programm)) return nullptr;
+        QProcess* p = m_programme.start(programm, {"--fruehere-version", sperrdatei});
+        if (!p->waitForReadyRead(10000) || p->readLine() != "gesperrt\n") return nullptr;
+        return p;
+    }
+
+    // The lock file an earlier version leaves when it is killed.
+    bool fruehereVersionGetoetet(const QString& sperrdatei) {
+        QProcess* alte = fruehereVersion(sperrdatei);
+        if (!alte) return false;
+        alte->kill();
+        return alte->waitForFinished(10000) && istDa(sperrdatei);
+    }
+
 private slots:
-    void cleanup() { m_programme.killAll(); }
+    void cleanup() {
+        m_programme.killAll();
+        m_fruehereVersion.reset();
+    }
 
     void secondProgramIsRefusedWhileTheFirstRuns() {
         TempBase base;
@@ -155,7 +225,9 @@ private slots:
         QTest::addColumn<QStringList>("bleibt");
         QTest::newRow("empty file") << AlteSperre::Leer << QStringList();
         QTest::newRow("garbage") << AlteSperre::Unsinn << QStringList();
-        QTest::newRow("owner gone") << AlteSperre::Eintrag << QStringList();
+        QTest::newRow("owner killed") << AlteSperre::BesitzerTot << QStringList();
+        QTest::newRow("owner killed, file read-only") << AlteSperre::BesitzerTotNurLesbar << QStringList();
+        QTest::newRow("owner's process id now another program's") << AlteSperre::FremderProzess << QStringList();
         QTest::newRow("empty folder") << AlteSperre::LeererOrdner << QStringList();
         QTest::newRow("folder with a file") << AlteSperre::VollerOrdner << QStringList{".ordavix.lock", ".ordavix.lock/notiz"};
         QTest::newRow("dangling link") << AlteSperre::VerwaisterLink << QStringList();
@@ -174,8 +246,19 @@ private slots:
         case AlteSperre::Unsinn:
             base.write(Programmstart::AlteSperrdatei, "\x01\xFF kein Eintrag");
             break;
-        case AlteSperre::Eintrag:
-            base.write(Programmstart::AlteSperrdatei, "999999999\nordavix\nirgendwo\n");
+        case AlteSperre::BesitzerTot:
+            QVERIFY(fruehereVersionGetoetet(datei));
+            break;
+        case AlteSperre::BesitzerTotNurLesbar:
+            QVERIFY(fruehereVersionGetoetet(datei));
+            QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            break;
+        case AlteSperre::FremderProzess:
+            // As QLockFile writes it: process id, program, host, machine and boot; the id is this test's.
+            base.write(Programmstart::AlteSperrdatei,
+                       QByteArray::number(QCoreApplication::applicationPid()) + "\nordavix\n" +
+                           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                           QSysInfo::bootUniqueId() + '\n');
             break;
         case AlteSperre::LeererOrdner:
             base.mkdir(Programmstart::AlteSperrdatei);
@@ -200,6 +283,70 @@ private slots:
         QProcess* zweites = starten({"--als-programm", base.path()});
         QVERIFY(zweites->waitForFinished(10000));
         QCOMPARE(zweites->exitCode(), 1);
+    }
+
+    // An earlier version keeps its lock in a file through QLockFile and knows nothing of the folder's
+    // lock: while it runs, a new program is refused as a second one is, however old the file, and it
+    // clears nothing away (the earlier version may be saving right now).
+    void earlierVersionStillRunningKeepsTheProgramOut() {
+        TempBase base;
+        const QString sperrdatei = base.file(Programmstart::AlteSperrdatei);
+        const QString rest = ".ordavix-Ab3dE6g8.tmp~";
+        QVERIFY(privat::IstSchreibrest(rest));
+        base.write(rest, "wird gerade geschrieben");
+        QProcess* alte = fruehereVersion(sperrdatei);
+        QVERIFY(alte);
+        QFile f(sperrdatei);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        f.close();
+        const QByteArray inhalt = base.read(Programmstart::AlteSperrdatei);
+
+        QProcess* neues = starten({"--als-programm", base.path()});
+        QVERIFY(neues->waitForFinished(10000));
+        QCOMPARE(neues->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(neues->exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(neues->readAllStandardOutput()),
+                 QStringLiteral("Ordavix läuft bereits.\n"));
+        QCOMPARE(base.read(Programmstart::AlteSperrdatei), inhalt);
+        QCOMPARE(base.read(rest), QByteArray("wird gerade geschrieben"));
+
+        // Once the earlier version has ended, the folder is free again.
+        alte->closeWriteChannel();
+        QVERIFY(alte->waitForFinished(10000));
+        QVERIFY(erstesProgramm(base.path()));
+    }
+
+    // Qt names paths only as UTF-8 text, and gives no folder for a program in a folder whose name is
+    // Latin-1 (copied from an older system). The program says so and ends, and writes nowhere: neither
+    // into its folder nor into "/", where "" would have put every data file.
+    void folderWhoseNameIsNotUtf8IsRefused() {
+        if (::geteuid() == 0) QSKIP("a fault would write into \"/\"; ctest starts this as an ordinary user");
+        QTemporaryDir ort;
+        const QString wurzel = QFileInfo(ort.path()).canonicalFilePath();
+        const QByteArray ordner = QFile::encodeName(wurzel) + "/B\xFCro";
+        QCOMPARE(::mkdir(ordner.constData(), 0700), 0);
+        // A link with a name Qt can write leads there.
+        const QString weg = wurzel + "/weg";
+        QCOMPARE(::symlink(ordner.constData(), QFile::encodeName(weg).constData()), 0);
+        // QTemporaryDir can't name the folder either: it goes by its bytes.
+        const auto aufraeumen = qScopeGuard([&] {
+            ::unlink((ordner + "/ordavix").constData());
+            ::rmdir(ordner.constData());
+        });
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), weg + "/ordavix"));
+
+        QProcess* p = m_programme.start(weg + "/ordavix", {"--programmlauf"});
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 1);
+        const QString meldung = QString::fromUtf8(p->readAllStandardOutput());
+        // The folder as well as it can be shown: the byte that isn't UTF-8 as the replacement character.
+        QVERIFY2(meldung.contains(u'"' + wurzel + QStringLiteral("/B\uFFFDro\"")), qPrintable(meldung));
+        QVERIFY2(meldung.contains(QStringLiteral("gültiges UTF-8")), qPrintable(meldung));
+        QCOMPARE(meldung.count(u'\n'), 1);
+        QCOMPARE(namen(ordner), QList<QByteArray>{"ordavix"});
+        QCOMPARE(namen(QFile::encodeName(wurzel)), (QList<QByteArray>{"B\xFCro", "weg"}));
     }
 
     // The lock outlives the first minutes, and no file beside it decides who holds the folder: an old
@@ -341,6 +488,14 @@ int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--als-programm-mit-befehl") == 0) {
         QCoreApplication app(argc, argv);
         return alsProgrammMitBefehl(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--fruehere-version") == 0) {
+        QCoreApplication app(argc, argv);
+        return alsFruehereVersion(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--programmlauf") == 0) {
+        QApplication app(argc, argv);
+        return alsProgrammlauf();
     }
     if (argc == 3 && qstrcmp(argv[1], "--ueber-grenze") == 0)
         return ueberGrenze(QString::fromLocal8Bit(argv[2]));
