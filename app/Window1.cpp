@@ -263,11 +263,17 @@ void Window1::Event_Opening() {
 
 void Window1::prepareNotesRoot() {
     const QString root = Karteikasten::Wurzel();
-    if (privat::vdTest(root) == QLatin1String("n")) privat::MkDir(root);
-    // A notes root that is no folder answers -1 here and is left alone.
-    if (privat::FileCount(root) > 0) {
+    if (privat::vdTest(root) == QLatin1String("n")) {
+        privat::MkDir(root);
+    } else if (const QString meldung = Karteikasten::Wurzelmeldung(); !meldung.isEmpty()) {
+        // Anything else in its place is left alone; the page would be empty without a word.
+        seams::message(meldung);
+    }
+    // A notes root that is no folder answers -1 here; one linked in is the folder it leads to.
+    const QString ordner = Karteikasten::Ordnerpfad(root);
+    if (privat::FileCount(ordner) > 0) {
         const QString unsortiert = Karteikasten::KategoriePfad(QStringLiteral("unsortiert"));
         if (privat::vdTest(unsortiert) == QLatin1String("n")) privat::MkDir(unsortiert);
-        privat::DateienInVerzeichnisVerschieben(root, unsortiert);
+        privat::DateienInVerzeichnisVerschieben(ordner, Karteikasten::Ordnerpfad(unsortiert));
     }
 }

@@ -3,6 +3,10 @@
 #include "util/privat.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Karteikasten {
 
@@ -42,17 +46,31 @@ QString Anzeigename(const QString& dateiname) {
     return name;
 }
 
+QString Ordnerpfad(const QString& pfad) {
+    // privat's listings judge a link at the end of the path as the link itself, which holds no children.
+    const QFileInfo fi(pfad);
+    return fi.isSymLink() && fi.isDir() ? fi.canonicalFilePath() : pfad;
+}
+
+qint64 Kategorienzahl() {
+    return privat::DirCount(Ordnerpfad(Wurzel()));
+}
+
+bool KategorieExistiert(const QString& kategorie) {
+    return QFileInfo(KategoriePfad(kategorie)).isDir();
+}
+
 QStringList Kategorien() {
     QStringList namen;
-    if (privat::DirCount(Wurzel()) <= 0) return namen;
-    privat::Dir2Array(Wurzel(), namen);
+    if (Kategorienzahl() <= 0) return namen;
+    privat::Dir2Array(Ordnerpfad(Wurzel()), namen);
     namen.sort(Qt::CaseSensitive);
     return namen;
 }
 
 QStringList Eintraege(const QString& kategorie) {
     QStringList dateien;
-    privat::Files2Array(KategoriePfad(kategorie), dateien);
+    privat::Files2Array(Ordnerpfad(KategoriePfad(kategorie)), dateien);
     dateien.sort(Qt::CaseSensitive);
     QStringList namen;
     namen.reserve(dateien.size());
@@ -64,8 +82,8 @@ QStringList Eintraege(const QString& kategorie) {
 
 QStringList Zielkategorien(const QString& ohne) {
     QStringList namen;
-    if (privat::DirCount(Wurzel()) <= 0) return namen;
-    privat::Dir2Array(Wurzel(), namen);
+    if (Kategorienzahl() <= 0) return namen;
+    privat::Dir2Array(Ordnerpfad(Wurzel()), namen);
     namen.removeAll(ohne);
     return namen;
 }
@@ -101,12 +119,13 @@ QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz) {
 
 Anlage LeereDateiAnlegen(const QString& path, QString* grund) {
     if (privat::vdTest(path) != QLatin1String("n")) return Anlage::Existiert;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (file.exists()) return Anlage::Existiert;
-        if (grund) *grund = file.errorString();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) return Anlage::Existiert;
+        if (grund) *grund = privat::Systemgrund(errno);
         return Anlage::Fehler;
     }
+    ::close(fd);
     return Anlage::Angelegt;
 }
 
@@ -129,6 +148,8 @@ QString Laden(const QString& kategorie, const QString& eintrag) {
 
 void Geladen(const QString& editorText) {
     gezeigt.geladenerText = editorText;
+    gezeigt.gestoppterBefehl.clear();
+    gezeigt.ungesicherterText.clear();
 }
 
 void Angelegt(const QString& kategorie, const QString& eintrag) {
@@ -179,8 +200,6 @@ VorabSicherung VorBefehlSichern(const QString& befehl, const QString& editorText
     const Sicherung s = Sichern(editorText);
     if (s.ok) return v;
     if (!befehl.isEmpty() && gezeigt.gestoppterBefehl == befehl && gezeigt.ungesicherterText == editorText) {
-        gezeigt.gestoppterBefehl.clear();
-        gezeigt.ungesicherterText.clear();
         v.was = Vorab::Aufgeben;
         return v;
     }

@@ -28,7 +28,7 @@ struct GezeigteNotiz {
     bool gelesen = true;      // false when the file exists but could not be read: never overwrite it
     QString lesegrund;        // why it could not be read, in the system's words
     // The last command a failed save stopped, and the text that could not be saved then: the same
-    // command again, with that text still in the editor, gives the edit up.
+    // command again, with that text still in the editor, gives the edit up once it goes ahead.
     QString gestoppterBefehl;
     QString ungesicherterText;
 };
@@ -48,6 +48,14 @@ void reset();
 // ---- listings
 /// The file name with its first ".kkt" removed, wherever it stands.
 [[nodiscard]] QString Anzeigename(const QString& dateiname);
+/// The folder whose children are listed for pfad: the folder a symbolic link there leads to (a synced
+/// folder linked in), else pfad itself.
+[[nodiscard]] QString Ordnerpfad(const QString& pfad);
+/// The number of category folders in the notes root (links to folders included); -1 when the notes
+/// root is no folder.
+[[nodiscard]] qint64 Kategorienzahl();
+/// True when the category's folder exists, or a link to a folder of that name.
+[[nodiscard]] bool KategorieExistiert(const QString& kategorie);
 /// The category folders of the notes root, sorted; empty when there is none.
 [[nodiscard]] QStringList Kategorien();
 /// The entry names of a category: its plain files sorted by full name, then shown without ".kkt".
@@ -66,14 +74,15 @@ void reset();
 
 enum class Anlage { Angelegt, Existiert, Fehler };
 /// Creates an empty file; an existing file is never truncated. On Fehler, grund (when given) is the
-/// system's reason.
+/// system's reason in its own words.
 [[nodiscard]] Anlage LeereDateiAnlegen(const QString& path, QString* grund = nullptr);
 
 /// The shown note's path, "" while the editor shows none.
 [[nodiscard]] QString GezeigterPfad();
 /// Starts showing the note of kategorie/eintrag: reads its bytes and returns the text to put in the editor.
 [[nodiscard]] QString Laden(const QString& kategorie, const QString& eintrag);
-/// Remembers what the editor holds right after loading (the editor may normalise line ends).
+/// Remembers what the editor holds right after loading (the editor may normalise line ends), as the
+/// text on disk with no failed save behind it.
 void Geladen(const QString& editorText);
 /// Starts showing a newly created, empty note.
 void Angelegt(const QString& kategorie, const QString& eintrag);
@@ -94,7 +103,9 @@ struct Sicherung {
 enum class Vorab {
     Weiter,   // saved, or nothing to save: the command goes ahead
     Halt,     // the save failed: the command stops, the user is told meldung
-    Aufgeben, // the same command again after a failed save, text unchanged: it goes ahead without the edit
+    Aufgeben, // the same command again after a failed save, text unchanged: it may go ahead without the
+              // edit. Nothing is given up yet: a command with a dialog gives it up only after the dialog's
+              // OK, so that a cancelled one leaves the note and its failed save as they were.
 };
 struct VorabSicherung {
     Vorab was = Vorab::Weiter;
@@ -120,14 +131,23 @@ struct Dateischritt {
 };
 /// Deletes the entry's file at pfad; a file that is gone already counts as deleted.
 [[nodiscard]] Dateischritt EintragLoeschen(const QString& eintrag, const QString& pfad);
-/// Moves the entry's file from quelle to ziel, never over anything at ziel.
+/// Moves the entry's file from quelle to ziel, never over anything at ziel; to another file system
+/// by a copy, synced before the file at quelle goes.
 [[nodiscard]] Dateischritt EintragVerschieben(const QString& eintrag, const QString& quelle,
                                               const QString& ziel);
+/// Gives the entry's file at pfad the name neuerName + ".kkt" in its folder, never over anything there.
+[[nodiscard]] Dateischritt EintragUmbenennen(const QString& eintrag, const QString& pfad,
+                                             const QString& neuerName);
+/// Creates the category's folder at pfad.
+[[nodiscard]] Dateischritt KategorieAnlegen(const QString& kategorie, const QString& pfad);
 /// The message for an entry whose file at pfad could not be created for grund.
 [[nodiscard]] QString AnlageMeldung(const QString& eintrag, const QString& pfad, const QString& grund);
 /// The message for a category folder at pfad that is still there after rm, which said ausgabe.
 [[nodiscard]] QString KategorieBleibtMeldung(const QString& kategorie, const QString& pfad,
                                              const QString& ausgabe);
+/// The message for a notes root that is there but can't be listed (a file, a FIFO, a link leading
+/// nowhere, a folder the user may not read); "" when it can, or when nothing is there.
+[[nodiscard]] QString Wurzelmeldung();
 
 // ---- filling the notes page (KarteikastenAnzeige.cpp)
 /// Lists the category folders in the category chooser, with no row selected.
@@ -136,6 +156,8 @@ void Kategorien_anzeigen();
 void Eintraege_anzeigen();
 /// Shows the note of aktuelleKategorie/aktuell in the editor and gives the editor the focus.
 void NotizZeigen();
+/// The editor takes typing only while it shows a note: what is typed with none open could never be saved.
+void Schreibschutz_anzeigen();
 /// The editor's whole text, line breaks as LF, every other character as it stands.
 [[nodiscard]] QString Editortext();
 

@@ -22,7 +22,12 @@ void NotizZeigen() {
     w->TextArea1->setPlainText(Laden(aktuelleKategorie, aktuell));
     // The editor turns CR LF into LF and may change more; "unchanged" is measured against what it shows.
     Geladen(Editortext());
+    Schreibschutz_anzeigen();
     w->TextArea1->setFocus();
+}
+
+void Schreibschutz_anzeigen() {
+    Window1::instance()->TextArea1->setReadOnly(!gezeigt.aktiv);
 }
 
 void Eintraege_anzeigen() {

@@ -5,10 +5,13 @@
 #include "util/privat.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcNotes, "ordavix.notes")
 
@@ -16,10 +19,11 @@ namespace Karteikasten {
 
 namespace {
 QString meldung(const QString& was, const QString& pfade, const QString& grund) {
-    return was + QStringLiteral(":\n") + pfade + u'\n' + grund;
+    return privat::MitGrund(was + QStringLiteral(":\n") + pfade, grund);
 }
 
-Dateischritt fehlgeschlagen(const QString& was, const QString& pfade, const QString& grund) {
+Dateischritt fehlgeschlagen(const QString& was, const QString& pfade, int fehler) {
+    const QString grund = privat::Systemgrund(fehler);
     qCWarning(lcNotes) << was << pfade << grund;
     return {false, meldung(was, pfade, grund)};
 }
@@ -28,32 +32,121 @@ QString eintragKonnteNicht(const QString& eintrag, const QString& was) {
     return QStringLiteral("Der Eintrag \"") + eintrag + QStringLiteral("\" konnte nicht ") + was +
            QStringLiteral(" werden");
 }
+
+// A file written whole and on the disk; errno tells what failed.
+bool allesKopieren(int von, int nach) {
+    char puffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(von, puffer, sizeof puffer);
+        if (n == 0) return ::fsync(nach) == 0 || errno == EINVAL;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        for (ssize_t geschrieben = 0; geschrieben < n;) {
+            const ssize_t m = ::write(nach, puffer + geschrieben, size_t(n - geschrieben));
+            if (m < 0 && errno == EINTR) continue;
+            if (m <= 0) {
+                if (m == 0) errno = ENOSPC;
+                return false;
+            }
+            geschrieben += m;
+        }
+    }
+}
+
+bool ordnerAufPlatte(const QByteArray& datei) {
+    const QByteArray ordner = QFile::encodeName(QFileInfo(QFile::decodeName(datei)).absolutePath());
+    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    const int fehler = errno;
+    ::close(fd);
+    errno = fehler;
+    return ok;
+}
+
+// A note's file onto another file system (a category linked in from there): copied, the copy on the
+// disk, then the original removed; whatever fails leaves the note where it was, and only there.
+int ueberDateisysteme(const QByteArray& von, const QByteArray& nach) {
+    const int quelle = ::open(von.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat art {};
+    // A link or anything but a plain file is no note to copy.
+    if (quelle < 0 || ::fstat(quelle, &art) != 0 || !S_ISREG(art.st_mode)) {
+        if (quelle >= 0) ::close(quelle);
+        return EXDEV;
+    }
+    const int ziel = ::open(nach.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (ziel < 0) {
+        const int fehler = errno;
+        ::close(quelle);
+        return fehler;
+    }
+    bool ok = allesKopieren(quelle, ziel) && ::fchmod(ziel, art.st_mode & 07777) == 0;
+    int fehler = errno;
+    ::close(quelle);
+    if (::close(ziel) != 0 && ok) {
+        ok = false;
+        fehler = errno;
+    }
+    if (ok && !ordnerAufPlatte(nach)) {
+        ok = false;
+        fehler = errno;
+    }
+    if (ok && ::unlink(von.constData()) != 0) {
+        ok = false;
+        fehler = errno;
+    }
+    if (!ok) {
+        ::unlink(nach.constData()); // never the same note twice
+        return fehler;
+    }
+    (void)ordnerAufPlatte(von);
+    return 0;
+}
+
+// rename(2) itself, never replacing anything at ziel: 0, or the error the system gave.
+int verschieben(const QString& quelle, const QString& ziel) {
+    const QByteArray von = QFile::encodeName(quelle);
+    const QByteArray nach = QFile::encodeName(ziel);
+    if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE) == 0) return 0;
+    const int fehler = errno;
+    if (fehler == EXDEV) return ueberDateisysteme(von, nach);
+    // A file system that can't promise "no replace": the test first, then the plain rename.
+    if (fehler == EINVAL || fehler == ENOSYS) {
+        struct stat da {};
+        if (::lstat(nach.constData(), &da) == 0) return EEXIST;
+        if (::rename(von.constData(), nach.constData()) == 0) return 0;
+        return errno == EXDEV ? ueberDateisysteme(von, nach) : errno;
+    }
+    return fehler;
+}
 } // namespace
 
 Dateischritt EintragLoeschen(const QString& eintrag, const QString& pfad) {
-    QFile datei(pfad);
-    if (datei.remove() || privat::vdTest(pfad) == QLatin1String("n")) return {};
-    return fehlgeschlagen(eintragKonnteNicht(eintrag, QString::fromUtf8("gelöscht")), pfad,
-                          datei.errorString());
+    // A link is removed, never what it leads to.
+    if (::unlink(QFile::encodeName(pfad).constData()) == 0 || errno == ENOENT) return {};
+    return fehlgeschlagen(eintragKonnteNicht(eintrag, QString::fromUtf8("gelöscht")), pfad, errno);
 }
 
 Dateischritt EintragVerschieben(const QString& eintrag, const QString& quelle, const QString& ziel) {
-    // rename(2) itself, never replacing: what it answers is the reason the user reads. QFile::rename
-    // would copy when the rename is refused and then report in words of its own.
-    const QByteArray von = QFile::encodeName(quelle);
-    const QByteArray nach = QFile::encodeName(ziel);
-    if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE) == 0) return {};
-    const int fehler = errno;
-    QString grund = privat::Systemgrund(fehler);
-    // Another file system (a category that is a link) or one that can't promise "no replace": Qt's
-    // move, which copies, and which refuses an existing target as well.
-    if (fehler == EXDEV || fehler == EINVAL || fehler == ENOSYS) {
-        QFile datei(quelle);
-        if (datei.rename(ziel)) return {};
-        grund = datei.errorString();
-    }
+    const int fehler = verschieben(quelle, ziel);
+    if (fehler == 0) return {};
     return fehlgeschlagen(eintragKonnteNicht(eintrag, QStringLiteral("verschoben")),
-                          quelle + QStringLiteral("\nnach ") + ziel, grund);
+                          quelle + QStringLiteral("\nnach ") + ziel, fehler);
+}
+
+Dateischritt EintragUmbenennen(const QString& eintrag, const QString& pfad, const QString& neuerName) {
+    const QString ziel = QFileInfo(pfad).path() + u'/' + neuerName + QStringLiteral(".kkt");
+    const int fehler = verschieben(pfad, ziel);
+    if (fehler == 0) return {};
+    return fehlgeschlagen(eintragKonnteNicht(eintrag, QStringLiteral("umbenannt")),
+                          pfad + QStringLiteral("\nin ") + ziel, fehler);
+}
+
+Dateischritt KategorieAnlegen(const QString& kategorie, const QString& pfad) {
+    if (::mkdir(QFile::encodeName(pfad).constData(), 0777) == 0) return {};
+    return fehlgeschlagen(QStringLiteral("Die Kategorie \"") + kategorie +
+                              QStringLiteral("\" konnte nicht angelegt werden"),
+                          pfad, errno);
 }
 
 QString AnlageMeldung(const QString& eintrag, const QString& pfad, const QString& grund) {
@@ -65,8 +158,27 @@ QString KategorieBleibtMeldung(const QString& kategorie, const QString& pfad, co
         QStringLiteral("Die Kategorie \"") + kategorie + QString::fromUtf8("\" konnte nicht gelöscht werden");
     // rm names every item it could not remove; the first says why, and the box stays readable.
     const QStringList zeilen = ausgabe.trimmed().split(u'\n', Qt::SkipEmptyParts);
-    if (zeilen.isEmpty()) return was + QStringLiteral(":\n") + pfad;
+    if (zeilen.isEmpty()) return meldung(was, pfad, QString());
     return meldung(was, pfad, zeilen.size() > 1 ? zeilen.first() + QStringLiteral(" …") : zeilen.first());
+}
+
+QString Wurzelmeldung() {
+    const QString wurzel = Wurzel();
+    const QByteArray name = QFile::encodeName(wurzel);
+    struct stat da {};
+    if (::lstat(name.constData(), &da) != 0) return QString();
+    // Without blocking on a FIFO; a link is followed to the folder it leads to, if any.
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    int fehler = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        // Listed, a folder without search permission still shows no category as a folder.
+        if (::faccessat(AT_FDCWD, name.constData(), R_OK | X_OK, AT_EACCESS) != 0) fehler = errno;
+        ::close(fd);
+    }
+    if (fehler == 0) return QString();
+    qCWarning(lcNotes) << "notes root unusable" << wurzel << privat::Systemgrund(fehler);
+    return meldung(QStringLiteral("Der Notizordner konnte nicht gelesen werden"), wurzel,
+                   privat::Systemgrund(fehler));
 }
 
 } // namespace Karteikasten

@@ -18,9 +18,8 @@ Ergebnis Pruefen(Art art, const QString& name, const QString& kategorie) {
         return e;
     }
     // Taken comes before the name rule, on the name exactly as typed.
-    const bool vergeben = istKategorie(art)
-                              ? privat::vdTest(Karteikasten::KategoriePfad(name)) == QLatin1String("v")
-                              : privat::Dateitest(Karteikasten::EintragPfad(kategorie, name));
+    const bool vergeben = istKategorie(art) ? Karteikasten::KategorieExistiert(name)
+                                            : privat::Dateitest(Karteikasten::EintragPfad(kategorie, name));
     if (vergeben) {
         e.befund = Befund::Vergeben;
         e.meldung = istKategorie(art) ? QStringLiteral("Diese Kategrie existiert bereits.")

@@ -4,9 +4,11 @@
 // is selected at the moment: rows get selected by keyboard, right-click or Qt itself after a removal.
 // Every command that replaces, moves or ends the shown note saves it first (saveFirst). When that save
 // fails the user is told and the command stops with the text in the editor; only the same command
-// again, with no typing in between, gives the edit up. A focus loss saves silently: the command that
-// took the focus tells, once. The editor lets go of its note only once the command's step on disk has
-// succeeded; a failed step is told with its path and reason and leaves the page as it was.
+// again, with no typing in between, gives the edit up, and a command with a dialog only once the
+// dialog's OK lets it go ahead. A focus loss saves silently: the command that took the focus tells,
+// once. The editor lets go of its note only once the command's step on disk has succeeded; a failed
+// step is told with its path and reason and leaves the page as it was. While it shows no note, the
+// editor takes no typing.
 #include "app/Window1.h"
 #include "notes/EintragHinzufuegen.h"
 #include "notes/EintragUmbenennen.h"
@@ -46,6 +48,19 @@ void editorLeeren() {
     Karteikasten::Vergessen(); // first: clearing the editor must not reach a note any more
     w->TextArea1->clear();
     w->notesHits->loeschen();
+    Karteikasten::Schreibschutz_anzeigen();
+}
+
+// The save a command needs first; a failure is told here, once.
+Karteikasten::Vorab vorabSichern(const QString& befehl) {
+    if (Karteikasten::meldetGerade) return Karteikasten::Vorab::Halt;
+    const Karteikasten::VorabSicherung v = Karteikasten::VorBefehlSichern(befehl, Karteikasten::Editortext());
+    if (v.was == Karteikasten::Vorab::Halt) {
+        Karteikasten::meldetGerade = true;
+        seams::message(v.meldung);
+        Karteikasten::meldetGerade = false;
+    }
+    return v.was;
 }
 
 // Saves the shown note first, then empties the editor; false (told) when the command must stop.
@@ -55,23 +70,95 @@ bool editorFreigeben(const QString& befehl) {
     return true;
 }
 
-// The shown note's row, selected again after a right-click on another row came to nothing.
+// The list shows the note the editor shows: after a command that stopped, a right-clicked row lets go.
 void gezeigteZeileWaehlen() {
     Window1* w = Window1::instance();
     const Karteikasten::GezeigteNotiz& g = Karteikasten::gezeigt;
-    if (!g.aktiv || g.kategorie != Karteikasten::aktuelleKategorie) return;
-    for (int i = 0; i < w->ListBox1->rowCount(); ++i) {
-        if (w->ListBox1->cellText(i, 0) == g.eintrag) {
-            w->ListBox1->setSelectedRow(i);
-            return;
-        }
-    }
+    int zeile = -1;
+    if (g.aktiv && g.kategorie == Karteikasten::aktuelleKategorie)
+        for (int i = 0; i < w->ListBox1->rowCount() && zeile < 0; ++i)
+            if (w->ListBox1->cellText(i, 0) == g.eintrag) zeile = i;
+    w->ListBox1->setSelectedRow(zeile);
 }
 
 // A step on disk that failed changes nothing on screen: the editor keeps its note, bound to its file.
 void schrittFehlgeschlagen(const QString& meldung) {
     seams::message(meldung);
     gezeigteZeileWaehlen();
+}
+
+// The entry of the entry list's context menu and its command.
+struct Eintragsbefehl {
+    int zeile = -1;
+    QString eintrag;
+    QString pfad;
+    bool gezeigt = false; // the editor shows this entry
+    QString befehl;       // tells a repeated command from another one
+};
+
+// The three commands of the entry menu; each answers whether it did what it was chosen for.
+bool eintragUmbenennen(const Eintragsbefehl& b) {
+    Window1* w = Window1::instance();
+    const Karteikasten::Vorab vorab = vorabSichern(b.befehl);
+    if (vorab == Karteikasten::Vorab::Halt) return false;
+    {
+        EintragUmbenennen dialog(w);
+        dialog.exec();
+    }
+    const QString neu = Globale_Werte::eingabe;
+    if (neu.isEmpty()) return false;
+    w->ListBox1->setFocus();
+    const Karteikasten::Dateischritt schritt = Karteikasten::EintragUmbenennen(b.eintrag, b.pfad, neu);
+    if (!schritt.ok) {
+        seams::message(schritt.meldung);
+        return false;
+    }
+    w->ListBox1->setCellText(b.zeile, 0, neu);
+    if (b.gezeigt) Karteikasten::gezeigt.eintrag = neu; // the editor's note now lives under the new name
+    if (vorab == Karteikasten::Vorab::Aufgeben) bearbeitungAufgeben();
+    return true;
+}
+
+bool eintragLoeschen(const Eintragsbefehl& b) {
+    Window1* w = Window1::instance();
+    // The shown note itself is not saved: the user is deleting it, its edit too. Any other is.
+    if (!b.gezeigt && !w->saveFirst(b.befehl)) return false;
+    const Karteikasten::Dateischritt schritt = Karteikasten::EintragLoeschen(b.eintrag, b.pfad);
+    if (!schritt.ok) {
+        seams::message(schritt.meldung);
+        return false;
+    }
+    editorLeeren(); // before the focus moves: no save may bring the file back
+    w->ListBox1->setFocus();
+    w->ListBox1->removeRow(b.zeile);
+    w->ListBox1->setSelectedRow(-1);
+    return true;
+}
+
+bool eintragVerschieben(const Eintragsbefehl& b) {
+    Window1* w = Window1::instance();
+    if (vorabSichern(b.befehl) == Karteikasten::Vorab::Halt) return false;
+    {
+        EintragVerschieben dialog(w);
+        dialog.Label1->setText(b.eintrag);
+        dialog.exec();
+    }
+    const QString ziel = Globale_Werte::eingabe;
+    if (ziel.isEmpty()) return false;
+    // Never over an entry of the target category.
+    const Karteikasten::Dateischritt schritt =
+        Karteikasten::EintragVerschieben(b.eintrag, b.pfad, Karteikasten::EintragPfad(ziel, b.eintrag));
+    if (!schritt.ok) {
+        seams::message(schritt.meldung);
+        return false;
+    }
+    // Saved before the dialog, which took all input meanwhile, or given up now. Let go right after the
+    // file has moved, with no event in between: the editor never writes to the old path again.
+    editorLeeren();
+    Karteikasten::aktuell.clear();
+    w->ListBox1->removeRow(b.zeile);
+    w->ListBox1->setSelectedRow(-1);
+    return true;
 }
 
 } // namespace
@@ -99,6 +186,7 @@ void Window1::attachNotesHandlers() {
     };
 
     notesHits = new TrefferMarkierung(TextArea1);
+    Karteikasten::Schreibschutz_anzeigen(); // no note is open yet
     TextField2->onKeyDown = [this](const QString& key) { return TextField2_KeyDown(key); };
     connect(Button3, &QPushButton::clicked, this, &Window1::Button3_Pressed);
     connect(TextArea1, &platform::TextArea::focusLost, this, &Window1::TextArea1_FocusLost);
@@ -116,10 +204,7 @@ void Window1::attachNotesHandlers() {
 // ---- the shown note
 
 bool Window1::saveFirst(const QString& command) {
-    if (Karteikasten::meldetGerade) return false;
-    const Karteikasten::VorabSicherung v =
-        Karteikasten::VorBefehlSichern(command, Karteikasten::Editortext());
-    switch (v.was) {
+    switch (vorabSichern(command)) {
     case Karteikasten::Vorab::Weiter:
         return true;
     case Karteikasten::Vorab::Aufgeben:
@@ -128,9 +213,6 @@ bool Window1::saveFirst(const QString& command) {
     case Karteikasten::Vorab::Halt:
         break;
     }
-    Karteikasten::meldetGerade = true;
-    seams::message(v.meldung);
-    Karteikasten::meldetGerade = false;
     return false;
 }
 
@@ -149,7 +231,7 @@ void Window1::PopupMenu1_SelectionChanged(int row) {
         ListBox1->removeAllRows();
         return;
     }
-    if (privat::DirCount(Karteikasten::Wurzel()) == 0) return;
+    if (Karteikasten::Kategorienzahl() == 0) return;
     Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
     Karteikasten::Eintraege_anzeigen();
 }
@@ -166,8 +248,10 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
     const QString kategorie = PopupMenu1->selectedText();
     if (kategorie.isEmpty()) return false;
     if (item == kUmbenennen) {
-        // The page is emptied afterwards; a note of this category is renamed with it, saved.
-        if (!saveFirst(QStringLiteral("kategorie umbenennen:") + kategorie)) return false;
+        // The page is emptied afterwards; a note of this category is renamed with it, saved, or its
+        // edit given up once the dialog lets the rename go ahead.
+        if (vorabSichern(QStringLiteral("kategorie umbenennen:") + kategorie) == Karteikasten::Vorab::Halt)
+            return false;
         {
             KategorieUmbenennen dialog(this);
             dialog.exec();
@@ -217,7 +301,7 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
 
 void Window1::Button1_Pressed() {
     const QString command = QStringLiteral("neue Kategorie");
-    if (!saveFirst(command)) return;
+    if (vorabSichern(command) == Karteikasten::Vorab::Halt) return;
     {
         KategorieHinzufuegen dialog(this);
         dialog.TextField1->setFocus();
@@ -225,12 +309,18 @@ void Window1::Button1_Pressed() {
     }
     const QString name = Globale_Werte::eingabe;
     if (name.isEmpty()) return;
-    if (privat::vdTest(Karteikasten::KategoriePfad(name)) == QLatin1String("v")) {
+    if (Karteikasten::KategorieExistiert(name)) {
         seams::message(QStringLiteral("Diese Kategorie existiert bereits"));
         return;
     }
-    if (!editorFreigeben(command)) return;
-    privat::MkDir(Karteikasten::KategoriePfad(name));
+    const Karteikasten::Dateischritt schritt =
+        Karteikasten::KategorieAnlegen(name, Karteikasten::KategoriePfad(name));
+    if (!schritt.ok) {
+        schrittFehlgeschlagen(schritt.meldung);
+        return;
+    }
+    // Saved before the dialog, which took all input meanwhile, or given up now that the command is done.
+    editorLeeren();
     Karteikasten::aktuelleKategorie.clear();
     Karteikasten::aktuell.clear();
     ListBox1->removeAllRows();
@@ -263,76 +353,30 @@ bool Window1::ListBox1_ConstructContextualMenu(QStringList& items, int x, int y)
     Q_UNUSED(y)
     if (ListBox1->selectedText().isEmpty()) return false;
     items << kUmbenennen << kLoeschen << QStringLiteral("-");
-    if (privat::DirCount(Karteikasten::Wurzel()) >= 2) items << kVerschieben;
+    if (Karteikasten::Kategorienzahl() >= 2) items << kVerschieben;
     return true;
 }
 
 bool Window1::ListBox1_ContextualMenuItemSelected(const QString& item) {
     const int row = ListBox1->selectedRow();
     if (row < 0) return false;
-    const QString kategorie = Karteikasten::aktuelleKategorie;
-    const QString eintrag = ListBox1->cellText(row, 0);
-    const QString pfad = Karteikasten::EintragPfad(kategorie, eintrag);
-    const bool gezeigt = Karteikasten::gezeigt.aktiv && Karteikasten::gezeigt.kategorie == kategorie &&
-                         Karteikasten::gezeigt.eintrag == eintrag;
-    const QString befehl = item + u':' + kategorie + u'/' + eintrag;
-
-    if (item == kUmbenennen) {
-        if (!saveFirst(befehl)) return false;
-        {
-            EintragUmbenennen dialog(this);
-            dialog.exec();
-        }
-        const QString neu = Globale_Werte::eingabe;
-        if (neu.isEmpty()) return false;
-        ListBox1->setFocus();
-        if (!privat::DateiUmbenennen(pfad, neu + QStringLiteral(".kkt"))) {
-            seams::message(QStringLiteral("Der Eintrag \"") + eintrag +
-                           QStringLiteral("\" konnte nicht umbenannt werden."));
-            return false;
-        }
-        ListBox1->setCellText(row, 0, neu);
-        if (gezeigt) Karteikasten::gezeigt.eintrag = neu; // the editor's note now lives under the new name
-    } else if (item == kLoeschen) {
-        // The shown note itself is not saved: the user is deleting it, its edit too. Any other is.
-        if (!gezeigt && !saveFirst(befehl)) return false;
-        const Karteikasten::Dateischritt schritt = Karteikasten::EintragLoeschen(eintrag, pfad);
-        if (!schritt.ok) {
-            schrittFehlgeschlagen(schritt.meldung);
-            return false;
-        }
-        editorLeeren(); // before the focus moves: no save may bring the file back
-        ListBox1->setFocus();
-        ListBox1->removeRow(row);
-        ListBox1->setSelectedRow(-1);
-    } else if (item == kVerschieben) {
-        if (!saveFirst(befehl)) return false;
-        {
-            EintragVerschieben dialog(this);
-            dialog.Label1->setText(eintrag);
-            dialog.exec();
-        }
-        const QString ziel = Globale_Werte::eingabe;
-        if (ziel.isEmpty()) return false;
-        const QString zielPfad = Karteikasten::EintragPfad(ziel, eintrag);
-        if (privat::vdTest(zielPfad) != QLatin1String("n")) {
-            schrittFehlgeschlagen(QStringLiteral("Der Eintrag \"") + eintrag +
-                                  QStringLiteral("\" existiert in der Kategorie \"") + ziel +
-                                  QStringLiteral("\" bereits."));
-            return false;
-        }
-        // The note was saved before the dialog, which took all input meanwhile. Let go right after the
-        // file has moved, with no event in between: the editor never writes to the old path again.
-        const Karteikasten::Dateischritt schritt = Karteikasten::EintragVerschieben(eintrag, pfad, zielPfad);
-        if (!schritt.ok) {
-            schrittFehlgeschlagen(schritt.meldung);
-            return false;
-        }
-        editorLeeren();
-        Karteikasten::aktuell.clear();
-        ListBox1->removeRow(row);
-        ListBox1->setSelectedRow(-1);
-    }
+    Eintragsbefehl b;
+    b.zeile = row;
+    b.eintrag = ListBox1->cellText(row, 0);
+    b.pfad = Karteikasten::EintragPfad(Karteikasten::aktuelleKategorie, b.eintrag);
+    b.gezeigt = Karteikasten::GezeigterPfad() == b.pfad;
+    b.befehl = item + u':' + Karteikasten::aktuelleKategorie + u'/' + b.eintrag;
+    bool getan = false;
+    if (item == kUmbenennen)
+        getan = eintragUmbenennen(b);
+    else if (item == kLoeschen)
+        getan = eintragLoeschen(b);
+    else if (item == kVerschieben)
+        getan = eintragVerschieben(b);
+    else
+        return false;
+    // Stopped (a failed save, a cancelled dialog, a refused step), the right-clicked row lets go.
+    if (!getan) gezeigteZeileWaehlen();
     return false;
 }
 
@@ -341,8 +385,7 @@ void Window1::Button2_Pressed() {
         seams::message(QString::fromUtf8("Bitte vorher eine Kategorie auswählen"));
         return;
     }
-    const QString command = QStringLiteral("neuer Eintrag");
-    if (!saveFirst(command)) return;
+    if (vorabSichern(QStringLiteral("neuer Eintrag")) == Karteikasten::Vorab::Halt) return;
     {
         EintragHinzufuegen dialog(this);
         dialog.exec();
@@ -368,7 +411,7 @@ void Window1::Button2_Pressed() {
     case Karteikasten::Anlage::Angelegt:
         break;
     }
-    // Saved before the dialog; let go now that the new note is there to take the editor.
+    // Saved before the dialog, or given up now that the new note is there to take the editor.
     editorLeeren();
     Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
     Karteikasten::Eintraege_anzeigen();
@@ -380,6 +423,7 @@ void Window1::Button2_Pressed() {
         }
     }
     Karteikasten::Angelegt(kategorie, name);
+    Karteikasten::Schreibschutz_anzeigen();
     TextArea1->setFocus();
 }
 

@@ -308,7 +308,7 @@ private slots:
         QTest::newRow("existing unsortiert takes them") << QStringList{"Karteikasten/unsortiert/alt.kkt", "Karteikasten/neu.kkt"} << QStringList{"Karteikasten/unsortiert/alt.kkt", "Karteikasten/unsortiert/neu.kkt"} << QStringList{"Karteikasten/neu.kkt"} << QStringList{};
         QTest::newRow("only category folders: nothing created") << QStringList{"Karteikasten/Privat/x.kkt"} << QStringList{"Karteikasten/Privat/x.kkt"} << QStringList{"Karteikasten/unsortiert"} << QStringList{};
         QTest::newRow("plain file named unsortiert blocks the move") << QStringList{"Karteikasten/unsortiert", "Karteikasten/a.kkt"} << QStringList{"Karteikasten/a.kkt"} << QStringList{"Karteikasten/unsortiert/"} << QStringList{noMove};
-        QTest::newRow("file named Karteikasten is left alone") << QStringList{"Karteikasten"} << QStringList{"Karteikasten"} << QStringList{"Karteikasten/"} << QStringList{};
+        QTest::newRow("file named Karteikasten is left alone, and told") << QStringList{"Karteikasten"} << QStringList{"Karteikasten"} << QStringList{"Karteikasten/"} << QStringList{"Der Notizordner konnte nicht gelesen werden:\n{base}/Karteikasten\nGrund: " + privat::Systemgrund(ENOTDIR)};
         QTest::newRow("folder named termine.txt") << QStringList{"termine.txt/"} << QStringList{"termine.txt/", "Karteikasten/"} << QStringList{} << QStringList{privat::MeldungUnlesbar("{base}/termine.txt", privat::Systemgrund(EISDIR))};
         // clang-format on
     }

@@ -2,6 +2,7 @@
 #include "notes/Karteikasten.h"
 #include "notes/Namenspruefung.h"
 #include "tests/support/Fakes.h"
+#include "util/privat.h"
 
 #include <QDir>
 #include <QtTest>
@@ -192,7 +193,8 @@ private slots:
         QVERIFY(!QFile::exists(base.file("Karteikasten/B")));
     }
 
-    // Steps "command:text" against a note whose folder has gone; H = stopped, A = edit given up.
+    // Steps "command:text" against a note whose folder has gone; H = stopped, A = may go ahead without
+    // the edit. "*:text" is the caller giving the edit up: the editor holds the note's text again.
     void vorBefehlSichernStopsOnceThenGivesUp_data() {
         // clang-format off
         QTest::addColumn<QStringList>("steps");
@@ -200,7 +202,8 @@ private slots:
         QTest::newRow("same command twice") << QStringList{"x:neu", "x:neu"} << "HA";
         QTest::newRow("another command tells again") << QStringList{"x:neu", "y:neu", "y:neu"} << "HHA";
         QTest::newRow("typing in between") << QStringList{"x:neu", "x:neu!", "x:neu!"} << "HHA";
-        QTest::newRow("given up once, not for good") << QStringList{"x:neu", "x:neu", "x:neu"} << "HAH";
+        QTest::newRow("given up once, not for good") << QStringList{"x:neu", "x:neu", "*:alt", "x:neu"} << "HAH";
+        QTest::newRow("kept until given up") << QStringList{"x:neu", "x:neu", "x:neu"} << "HAA";
         QTest::newRow("unchanged never stops") << QStringList{"x:alt", "x:neu", "y:alt"} << "WHW";
         // clang-format on
     }
@@ -213,6 +216,10 @@ private slots:
         QDir(base.file("Karteikasten/A")).removeRecursively();
         QString seen;
         for (const QString& step : steps) {
+            if (step.startsWith("*:")) {
+                Karteikasten::Geladen(step.mid(2));
+                continue;
+            }
             const Karteikasten::VorabSicherung v =
                 Karteikasten::VorBefehlSichern(step.section(u':', 0, 0), step.section(u':', 1));
             switch (v.was) {
@@ -258,7 +265,7 @@ private slots:
         QString grund;
         QCOMPARE(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/fehlt/neu.kkt"), &grund),
                  Karteikasten::Anlage::Fehler);
-        QCOMPARE(grund, qt_error_string(ENOENT)); // the system's reason, for the user
+        QCOMPARE(grund, privat::Systemgrund(ENOENT)); // the system's reason, for the user
     }
 
     void trefferFindsOverlappingHits_data() {
@@ -316,6 +323,7 @@ private slots:
         QTest::newRow("blanks") << eh << "   " << Befund::Leer << "";
         QTest::newRow("category taken") << kh << "Privat" << Befund::Vergeben << kVergeben;
         QTest::newRow("category rename taken") << ku << "Privat" << Befund::Vergeben << kVergeben;
+        QTest::newRow("category linked in taken") << kh << "Sync" << Befund::Vergeben << kVergeben;
         QTest::newRow("entry taken") << eh << "Liste" << Befund::Vergeben << eVergeben;
         QTest::newRow("entry rename taken") << eu << "Liste" << Befund::Vergeben << eVergeben;
         QTest::newRow("entry of other category free") << eh << "Fremd" << Befund::Gut << "";
@@ -336,6 +344,7 @@ private slots:
         base.write("Karteikasten/Privat/Liste.kkt", "");
         base.write("Karteikasten/Arbeit/Fremd.kkt", "");
         base.mkdir("Karteikasten/Pri.vat");
+        QVERIFY(QFile::link(base.file("Karteikasten/Arbeit"), base.file("Karteikasten/Sync")));
         const Namenspruefung::Ergebnis e = Namenspruefung::Pruefen(art, name, "Privat");
         QCOMPARE(e.befund, befund);
         QCOMPARE(e.meldung, meldung);

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
 #include <functional>
@@ -270,6 +271,98 @@ private slots:
         QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat")));
     }
 
+    // While no note is open the editor takes no typing: nothing typed there could ever be saved.
+    void editorTakesNoTypingWhileNoNoteIsOpen_data() {
+        // clang-format off
+        QTest::addColumn<Step>("leave");
+        const Step alpha = [this] { choose("Privat"); clickEntry("Alpha"); type(" offen"); };
+        QTest::newRow("at start") << Step([] {});
+        QTest::newRow("category chosen") << Step([this, alpha] { alpha(); choose("Arbeit"); });
+        QTest::newRow("open note deleted") << Step([this, alpha] { alpha(); entryMenu("Alpha", QString::fromUtf8("Löschen")); });
+        QTest::newRow("open note moved") << Step([this, alpha] { alpha(); answer<EintragVerschieben>([](EintragVerschieben* d) { d->PopupMenu1->setSelectedRow(0); d->Button1->click(); }); entryMenu("Alpha", "In Kategorie verschieben"); });
+        QTest::newRow("new category") << Step([this, alpha] { alpha(); answerName("Neu"); QTest::mouseClick(w->Button1, Qt::LeftButton); });
+        QTest::newRow("category renamed") << Step([this, alpha] { alpha(); answerName("Neu"); contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); });
+        // clang-format on
+    }
+    void editorTakesNoTypingWhileNoNoteIsOpen() {
+        QFETCH(Step, leave);
+        open();
+        leave();
+        reactivate();
+        QCOMPARE(Karteikasten::GezeigterPfad(), QString());
+        QVERIFY(w->TextArea1->isReadOnly());
+        w->TextArea1->setFocus();
+        QTest::keyClicks(w->TextArea1, "verloren eins");
+        QGuiApplication::clipboard()->setText("verloren zwei");
+        contextMenu(w->TextArea1->viewport(), QPoint(5, 5), QString::fromUtf8("Einfügen"));
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        // Once a note is open, it takes typing again.
+        if (w->PopupMenu1->selectedText() != QLatin1String("Arbeit")) choose("Arbeit");
+        clickEntry("Plan");
+        QVERIFY(!w->TextArea1->isReadOnly());
+        type(" offen");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(note("Arbeit", "Plan"), QByteArray("plan offen"));
+        QCOMPARE(failedSaves(), 0);
+    }
+
+    // A folder of notes linked in (a synced folder) works as the folder it leads to: its notes are listed,
+    // opened, saved, created and moved, and the link stays a link.
+    void linkedFolderWorksAsTheFolderItLeadsTo_data() {
+        // clang-format off
+        QTest::addColumn<QString>("linked"); // what becomes a link
+        QTest::addColumn<bool>("otherFileSystem");
+        QTest::newRow("category") << "Karteikasten/Privat" << false;
+        QTest::newRow("notes folder") << "Karteikasten" << false;
+        QTest::newRow("category on another file system") << "Karteikasten/Privat" << true;
+        // clang-format on
+    }
+    void linkedFolderWorksAsTheFolderItLeadsTo() {
+        QFETCH(QString, linked);
+        QFETCH(bool, otherFileSystem);
+        const std::unique_ptr<QTemporaryDir> anderswo =
+            otherFileSystem ? folderOnAnotherFileSystem(fx->base.path())
+                            : std::make_unique<QTemporaryDir>(fx->base.file("sync-XXXXXX"));
+        if (!anderswo) QSKIP("no other file system here");
+        const QString ziel = anderswo->path() + "/Ordner";
+        if (!QDir().rename(fx->base.file(linked), ziel)) { // another file system: copied over
+            QVERIFY(QDir().mkdir(ziel));
+            for (const QString& name : QDir(fx->base.file(linked)).entryList(QDir::Files))
+                QVERIFY(QFile::copy(fx->base.file(linked + u'/' + name), ziel + u'/' + name));
+            QVERIFY(QDir(fx->base.file(linked)).removeRecursively());
+        }
+        QVERIFY(QFile::link(ziel, fx->base.file(linked)));
+        const QString privat = linked == "Karteikasten" ? ziel + "/Privat/" : ziel + u'/';
+        const auto read = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+        };
+
+        open();
+        QCOMPARE(w->PopupMenu1->rowCount(), 2);
+        QCOMPARE(w->PopupMenu1->rowText(1), QString("Privat"));
+        choose("Privat");
+        QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
+        clickEntry("Alpha");
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha"));
+        type(" synchron");
+        answerName("Neu");
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(read(privat + "Alpha.kkt"), QByteArray("alpha synchron"));
+        QCOMPARE(read(privat + "Neu.kkt"), QByteArray());
+        answer<EintragVerschieben>([](EintragVerschieben* d) {
+            d->PopupMenu1->setSelectedRow(0);
+            d->Button1->click();
+        });
+        entryMenu("Beta", "In Kategorie verschieben");
+        QCOMPARE(note("Arbeit", "Beta"), QByteArray("beta"));
+        QVERIFY(!QFileInfo::exists(privat + "Beta.kkt"));
+        QCOMPARE(entries(), (QStringList{"Alpha", "Gamma", "Neu"}));
+        QCOMPARE(fx->messages.texts, QStringList());
+        QVERIFY(QFileInfo(fx->base.file(linked)).isSymLink());
+        QCOMPARE(QFileInfo(fx->base.file(linked)).symLinkTarget(), ziel);
+    }
+
     // ---- entries: rename, delete, move, new
 
     void entryMenuOffersMoveOnlyWithTwoCategories() {
@@ -315,15 +408,35 @@ private slots:
         QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat/Aaa.kkt")));
     }
 
-    void renameCancelledChangesNothing() {
+    // A cancelled dialog changes nothing, whatever an earlier dialog left, and the list shows the open
+    // note again, not the row right-clicked.
+    void cancelledEntryCommandChangesNothing_data() {
+        // clang-format off
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("rename the open entry") << "Umbenennen" << "Alpha";
+        QTest::newRow("rename another entry") << "Umbenennen" << "Beta";
+        QTest::newRow("move another entry") << "In Kategorie verschieben" << "Beta";
+        // clang-format on
+    }
+    void cancelledEntryCommandChangesNothing() {
+        QFETCH(QString, item);
+        QFETCH(QString, row);
         open();
         choose("Privat");
         clickEntry("Alpha");
-        Globale_Werte::eingabe = "Stale";
-        answer<EintragUmbenennen>([](EintragUmbenennen* d) { d->reject(); });
-        entryMenu("Alpha", "Umbenennen");
+        const QStringList before = tree(fx->base.file("Karteikasten"));
+        Globale_Werte::eingabe = "Arbeit";
+        QTimer::singleShot(0, qApp, [] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->reject();
+        });
+        entryMenu(row, item);
         QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
-        QVERIFY(!QFile::exists(fx->base.file("Karteikasten/Privat/Stale.kkt")));
+        QCOMPARE(w->ListBox1->selectedText(), QString("Alpha"));
+        QCOMPARE(Karteikasten::GezeigterPfad(), fx->base.file("Karteikasten/Privat/Alpha.kkt"));
+        QCOMPARE(tree(fx->base.file("Karteikasten")), before);
     }
 
     void deleteOfAnotherEntrySavesTheOpenNote() {
@@ -396,7 +509,14 @@ private slots:
         QCOMPARE(note("Arbeit", "Alpha"), QByteArray("anderes alpha"));
         QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha"));
         QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
-        QCOMPARE(fx->messages.texts.size(), chooseRow ? 1 : 0);
+        if (chooseRow)
+            QCOMPARE(fx->messages.texts,
+                     QStringList{"Der Eintrag \"Alpha\" konnte nicht verschoben werden:\n" +
+                                 fx->base.file("Karteikasten/Privat/Alpha.kkt") + "\nnach " +
+                                 fx->base.file("Karteikasten/Arbeit/Alpha.kkt") +
+                                 "\nGrund: " + privat::Systemgrund(EEXIST)});
+        else
+            QCOMPARE(fx->messages.texts, QStringList());
     }
 
     void newEntryIsEmptySelectedAndTakesTheText() {
@@ -852,30 +972,28 @@ private slots:
     void everyCommandThatSavesFirstStopsOnceThenGivesTheEditUp_data() {
         // clang-format off
         QTest::addColumn<SavingCommand>("command");
-        QTest::addColumn<QString>("selectedWhenStopped"); // the entry's context menu selects Beta
         const auto called = [this](const QStringList& call) { return shell->calls.contains(call); };
         const auto exists = [this](const char* relative) { return QFile::exists(fx->base.file(relative)); };
         const Step answerMove = [this] { answer<EintragVerschieben>([](EintragVerschieben* d) { d->PopupMenu1->setSelectedRow(0); d->Button1->click(); }); };
-        QTest::newRow("open another entry") << SavingCommand{{}, [this] { clickEntry("Beta"); }, [this](auto&) { return w->TextArea1->toPlainText() == QLatin1String("beta"); }} << "Alpha";
-        QTest::newRow("choose another category") << SavingCommand{{}, [this] { choose("Arbeit"); }, [this](auto&) { return entries() == QStringList{"Plan"}; }} << "Alpha";
-        QTest::newRow("Neuer Eintrag") << SavingCommand{[this] { answerName("Neu"); }, [this] { QTest::mouseClick(w->Button2, Qt::LeftButton); }, [exists](auto&) { return exists("Karteikasten/Privat/Neu.kkt"); }} << "Alpha";
-        QTest::newRow("Neue Kategorie") << SavingCommand{[this] { answerName("Neu"); }, [this] { QTest::mouseClick(w->Button1, Qt::LeftButton); }, [this](auto&) { return QFileInfo(fx->base.file("Karteikasten/Neu")).isDir(); }} << "Alpha";
-        QTest::newRow("rename an entry") << SavingCommand{[this] { answerName("Bx"); }, [this] { entryMenu("Beta", "Umbenennen"); }, [exists](auto&) { return exists("Karteikasten/Privat/Bx.kkt"); }} << "Beta";
-        QTest::newRow("delete an entry") << SavingCommand{{}, [this] { entryMenu("Beta", QString::fromUtf8("Löschen")); }, [exists](auto&) { return !exists("Karteikasten/Privat/Beta.kkt"); }} << "Beta";
-        QTest::newRow("move an entry") << SavingCommand{answerMove, [this] { entryMenu("Beta", "In Kategorie verschieben"); }, [exists](auto&) { return exists("Karteikasten/Arbeit/Beta.kkt"); }} << "Beta";
-        QTest::newRow("delete the category") << SavingCommand{{}, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen")); }, [this, called](auto&) { return called({"rm", "-r", fx->base.file("Karteikasten/Privat")}); }} << "Alpha";
-        QTest::newRow("rename the category") << SavingCommand{[this] { answerName("Privat2"); }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); }, [this, called](auto&) { return called({"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")}); }} << "Alpha";
-        QTest::newRow("Suche") << SavingCommand{{}, [this] { w->TextField2->setText("alpha"); QTest::mouseClick(w->Button3, Qt::LeftButton); }, [](auto&) { return !Karteikasten::Pos.isEmpty(); }} << "Alpha";
-        QTest::newRow("Drucken") << SavingCommand{{}, [this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }, [this, called](auto&) { return called({"lpr", fx->base.file("drucktemp.txt")}); }} << "Alpha";
-        QTest::newRow("Beenden") << SavingCommand{{}, [this] { w->DateiBeenden_Action(); }, [](const QSignalSpy& quitting) { return quitting.size() == 1; }} << "Alpha";
-        QTest::newRow("Herunterfahren") << SavingCommand{{}, [this] { w->DateiRunterfahren_Action(); }, [called](auto&) { return called({"shutdown", "-h", "0"}); }} << "Alpha";
-        QTest::newRow("Neu starten") << SavingCommand{{}, [this] { w->DateiNeustarten_Action(); }, [called](auto&) { return called({"shutdown", "-r", "0"}); }} << "Alpha";
-        QTest::newRow("close box") << SavingCommand{{}, [this] { w->close(); }, [this](auto&) { return !w->isVisible(); }} << "Alpha";
+        QTest::newRow("open another entry") << SavingCommand{{}, [this] { clickEntry("Beta"); }, [this](auto&) { return w->TextArea1->toPlainText() == QLatin1String("beta"); }};
+        QTest::newRow("choose another category") << SavingCommand{{}, [this] { choose("Arbeit"); }, [this](auto&) { return entries() == QStringList{"Plan"}; }};
+        QTest::newRow("Neuer Eintrag") << SavingCommand{[this] { answerName("Neu"); }, [this] { QTest::mouseClick(w->Button2, Qt::LeftButton); }, [exists](auto&) { return exists("Karteikasten/Privat/Neu.kkt"); }};
+        QTest::newRow("Neue Kategorie") << SavingCommand{[this] { answerName("Neu"); }, [this] { QTest::mouseClick(w->Button1, Qt::LeftButton); }, [this](auto&) { return QFileInfo(fx->base.file("Karteikasten/Neu")).isDir(); }};
+        QTest::newRow("rename an entry") << SavingCommand{[this] { answerName("Bx"); }, [this] { entryMenu("Beta", "Umbenennen"); }, [exists](auto&) { return exists("Karteikasten/Privat/Bx.kkt"); }};
+        QTest::newRow("delete an entry") << SavingCommand{{}, [this] { entryMenu("Beta", QString::fromUtf8("Löschen")); }, [exists](auto&) { return !exists("Karteikasten/Privat/Beta.kkt"); }};
+        QTest::newRow("move an entry") << SavingCommand{answerMove, [this] { entryMenu("Beta", "In Kategorie verschieben"); }, [exists](auto&) { return exists("Karteikasten/Arbeit/Beta.kkt"); }};
+        QTest::newRow("delete the category") << SavingCommand{{}, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen")); }, [this, called](auto&) { return called({"rm", "-r", fx->base.file("Karteikasten/Privat")}); }};
+        QTest::newRow("rename the category") << SavingCommand{[this] { answerName("Privat2"); }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); }, [this, called](auto&) { return called({"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")}); }};
+        QTest::newRow("Suche") << SavingCommand{{}, [this] { w->TextField2->setText("alpha"); QTest::mouseClick(w->Button3, Qt::LeftButton); }, [](auto&) { return !Karteikasten::Pos.isEmpty(); }};
+        QTest::newRow("Drucken") << SavingCommand{{}, [this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }, [this, called](auto&) { return called({"lpr", fx->base.file("drucktemp.txt")}); }};
+        QTest::newRow("Beenden") << SavingCommand{{}, [this] { w->DateiBeenden_Action(); }, [](const QSignalSpy& quitting) { return quitting.size() == 1; }};
+        QTest::newRow("Herunterfahren") << SavingCommand{{}, [this] { w->DateiRunterfahren_Action(); }, [called](auto&) { return called({"shutdown", "-h", "0"}); }};
+        QTest::newRow("Neu starten") << SavingCommand{{}, [this] { w->DateiNeustarten_Action(); }, [called](auto&) { return called({"shutdown", "-r", "0"}); }};
+        QTest::newRow("close box") << SavingCommand{{}, [this] { w->close(); }, [this](auto&) { return !w->isVisible(); }};
         // clang-format on
     }
     void everyCommandThatSavesFirstStopsOnceThenGivesTheEditUp() {
         QFETCH(SavingCommand, command);
-        QFETCH(QString, selectedWhenStopped);
         open();
         choose("Privat");
         clickEntry("Alpha");
@@ -894,7 +1012,7 @@ private slots:
         QVERIFY(!command.wentAhead(quitting));
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha ungesichert"));
         QCOMPARE(w->PopupMenu1->selectedText(), QString("Privat"));
-        QCOMPARE(w->ListBox1->selectedText(), selectedWhenStopped);
+        QCOMPARE(w->ListBox1->selectedText(), QString("Alpha")); // a right-clicked row lets go too
 
         if (command.answerDialog) command.answerDialog();
         command.give();

@@ -11,11 +11,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testsupport;
+
+namespace {
+// A way of giving one of the page's commands.
+using Step = std::function<void()>;
+} // namespace
+Q_DECLARE_METATYPE(Step)
 
 class TestNotesPermissions : public QObject, private NotesPageDriver {
     Q_OBJECT
@@ -96,7 +106,7 @@ private slots:
     }
     void cleanup() {
         // Writable again, so that the temporary folder can go.
-        for (const char* folder : {"Karteikasten/Privat", "Karteikasten/Arbeit"})
+        for (const char* folder : {"Karteikasten", "Karteikasten/Privat", "Karteikasten/Arbeit"})
             QFile::setPermissions(fx->base.file(QString::fromLatin1(folder)),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         platform::setContextMenuChooser(nullptr);
@@ -193,7 +203,7 @@ private slots:
         entryMenu("Alpha", QString::fromUtf8("Löschen"));
         QCOMPARE(fx->messages.texts,
                  QStringList{QString::fromUtf8("Der Eintrag \"Alpha\" konnte nicht gelöscht werden:\n") +
-                             alpha() + u'\n' + qt_error_string(EACCES)});
+                             alpha() + "\nGrund: " + privat::Systemgrund(EACCES)});
         QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha neu"));
         QCOMPARE(Karteikasten::GezeigterPfad(), alpha());
@@ -205,32 +215,54 @@ private slots:
     // system's reason.
     void failedStepOnDiskKeepsTheOpenNote_data() {
         QTest::addColumn<QString>("locked");  // the folder made read-only, "" none
-        QTest::addColumn<QString>("command"); // delete, move, move-gone, new
+        QTest::addColumn<QString>("command"); // delete, move, move-gone, move-far, new, rename, category
+        QTest::addColumn<QString>("name");    // the name typed into the command's dialog
         QTest::addColumn<QString>("message"); // the first line of the message
         QTest::addColumn<QString>("paths");   // what follows it up to the reason, base folder as @
         QTest::addColumn<int>("reason");      // errno
         // clang-format off
         const QString privat = "@/Karteikasten/Privat/", arbeit = "@/Karteikasten/Arbeit/";
-        QTest::newRow("delete another entry") << "Privat" << "delete" << QString::fromUtf8("Der Eintrag \"Beta\" konnte nicht gelöscht werden:") << privat + "Beta.kkt" << EACCES;
-        QTest::newRow("move, target folder locked") << "Arbeit" << "move" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:" << privat + "Beta.kkt\nnach " + arbeit + "Beta.kkt" << EACCES;
-        QTest::newRow("move, source folder locked") << "Privat" << "move" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:" << privat + "Beta.kkt\nnach " + arbeit + "Beta.kkt" << EACCES;
-        QTest::newRow("move, target folder gone") << "" << "move-gone" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:" << privat + "Beta.kkt\nnach " + arbeit + "Beta.kkt" << ENOENT;
-        QTest::newRow("new entry") << "Privat" << "new" << "Der Eintrag \"Neu\" konnte nicht angelegt werden:" << privat + "Neu.kkt" << EACCES;
+        const QString lang(300, u'k');
+        QTest::newRow("delete another entry") << "Karteikasten/Privat" << "delete" << "" << QString::fromUtf8("Der Eintrag \"Beta\" konnte nicht gelöscht werden:") << privat + "Beta.kkt" << EACCES;
+        QTest::newRow("move, target folder locked") << "Karteikasten/Arbeit" << "move" << "" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:" << privat + "Beta.kkt\nnach " + arbeit + "Beta.kkt" << EACCES;
+        QTest::newRow("move, source folder locked") << "Karteikasten/Privat" << "move" << "" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:" << privat + "Beta.kkt\nnach " + arbeit + "Beta.kkt" << EACCES;
+        QTest::newRow("move to another file system, source folder locked") << "Karteikasten/Privat" << "move-far" << "" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:" << privat + "Beta.kkt\nnach " + arbeit + "Beta.kkt" << EACCES;
+        QTest::newRow("move, target folder gone") << "" << "move-gone" << "" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:" << privat + "Beta.kkt\nnach " + arbeit + "Beta.kkt" << ENOENT;
+        QTest::newRow("new entry") << "Karteikasten/Privat" << "new" << "Neu" << "Der Eintrag \"Neu\" konnte nicht angelegt werden:" << privat + "Neu.kkt" << EACCES;
+        QTest::newRow("rename another entry") << "Karteikasten/Privat" << "rename" << "Bx" << "Der Eintrag \"Beta\" konnte nicht umbenannt werden:" << privat + "Beta.kkt\nin " + privat + "Bx.kkt" << EACCES;
+        QTest::newRow("new category, notes folder locked") << "Karteikasten" << "category" << "Neu" << "Die Kategorie \"Neu\" konnte nicht angelegt werden:" << "@/Karteikasten/Neu" << EACCES;
+        QTest::newRow("new category, 300 characters") << "" << "category" << lang << "Die Kategorie \"" + lang + "\" konnte nicht angelegt werden:" << "@/Karteikasten/" + lang << ENAMETOOLONG;
         // clang-format on
     }
     void failedStepOnDiskKeepsTheOpenNote() {
         QFETCH(QString, locked);
         QFETCH(QString, command);
+        QFETCH(QString, name);
         QFETCH(QString, message);
         QFETCH(QString, paths);
         QFETCH(int, reason);
-        if (!locked.isEmpty()) setMode("Karteikasten/" + locked, lockedFolder());
+        // Arbeit as a link to a folder on another file system: the move copies, then can't remove.
+        std::unique_ptr<QTemporaryDir> anderswo;
+        if (command == QLatin1String("move-far")) {
+            anderswo = folderOnAnotherFileSystem(fx->base.path());
+            if (!anderswo) QSKIP("no other file system here");
+            QVERIFY(QDir(fx->base.file("Karteikasten/Arbeit")).removeRecursively());
+            QVERIFY(QFile::link(anderswo->path(), fx->base.file("Karteikasten/Arbeit")));
+        }
+        if (!locked.isEmpty()) setMode(locked, lockedFolder());
+        const QStringList before = tree(fx->base.file("Karteikasten"));
         openAlphaAndType();
         if (command == QLatin1String("delete")) {
             entryMenu("Beta", QString::fromUtf8("Löschen"));
         } else if (command == QLatin1String("new")) {
-            answerName("Neu");
+            answerName(name);
             QTest::mouseClick(w->Button2, Qt::LeftButton);
+        } else if (command == QLatin1String("category")) {
+            answerName(name);
+            QTest::mouseClick(w->Button1, Qt::LeftButton);
+        } else if (command == QLatin1String("rename")) {
+            answerName(name);
+            entryMenu("Beta", "Umbenennen");
         } else {
             const bool gone = command == QLatin1String("move-gone");
             answer<EintragVerschieben>([this, gone](EintragVerschieben* d) {
@@ -241,12 +273,111 @@ private slots:
             entryMenu("Beta", "In Kategorie verschieben");
         }
         paths.replace(u'@', fx->base.path());
-        QCOMPARE(fx->messages.texts, QStringList{message + u'\n' + paths + u'\n' + qt_error_string(reason)});
+        QCOMPARE(fx->messages.texts,
+                 QStringList{message + u'\n' + paths + "\nGrund: " + privat::Systemgrund(reason)});
         alphaStillOpenAndSaving({"Alpha", "Beta", "Gamma"});
         QCOMPARE(fx->messages.texts.size(), 1);
         QCOMPARE(readAsOwner("Karteikasten/Privat/Beta.kkt"), QByteArray("beta"));
+        // Nothing but the open note's own edit reached the disk.
         QVERIFY(!QFile::exists(path("Arbeit", "Beta")));
-        QVERIFY(!QFile::exists(path("Privat", "Neu")));
+        if (command != QLatin1String("move-gone")) QCOMPARE(tree(fx->base.file("Karteikasten")), before);
+    }
+
+    // After a failed save a repeated dialog command gives the edit up only once it goes ahead: its
+    // dialog cancelled, the note stays open with its text, its row selected and the failed save's state
+    // as it was, however often; once the file can be written again, the kept text is saved.
+    void cancelledDialogKeepsTheEditAfterAFailedSave_data() {
+        // clang-format off
+        QTest::addColumn<Step>("command");
+        QTest::newRow("Neuer Eintrag") << Step([this] { QTest::mouseClick(w->Button2, Qt::LeftButton); });
+        QTest::newRow("Neue Kategorie") << Step([this] { QTest::mouseClick(w->Button1, Qt::LeftButton); });
+        QTest::newRow("rename another entry") << Step([this] { entryMenu("Beta", "Umbenennen"); });
+        QTest::newRow("rename the open entry") << Step([this] { entryMenu("Alpha", "Umbenennen"); });
+        QTest::newRow("move another entry") << Step([this] { entryMenu("Beta", "In Kategorie verschieben"); });
+        QTest::newRow("move the open entry") << Step([this] { entryMenu("Alpha", "In Kategorie verschieben"); });
+        QTest::newRow("rename the category") << Step([this] { contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); });
+        // clang-format on
+    }
+    void cancelledDialogKeepsTheEditAfterAFailedSave() {
+        QFETCH(Step, command);
+        setMode("Karteikasten/Privat/Alpha.kkt", readOnly());
+        const QStringList before = tree(fx->base.file("Karteikasten"));
+        open();
+        choose("Privat");
+        clickEntry("Alpha");
+        type(" wichtig");
+        const auto stillOpen = [this] {
+            QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig"));
+            QCOMPARE(Karteikasten::GezeigterPfad(), alpha());
+            QCOMPARE(w->PopupMenu1->selectedText(), QString("Privat"));
+            QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
+            QCOMPARE(w->ListBox1->selectedText(), QString("Alpha"));
+            QVERIFY(!w->TextArea1->isReadOnly());
+        };
+        command(); // stopped by the failed save, before its dialog
+        QCOMPARE(fx->messages.texts, QStringList{cannotSave()});
+        stillOpen();
+        for (int i = 0; i < 2; ++i) {
+            bool cancelled = false;
+            QTimer::singleShot(0, qApp, [&cancelled] {
+                QWidget* d = QApplication::activeModalWidget();
+                QVERIFY(d);
+                auto* abbrechen = d->findChild<QPushButton*>("Button2");
+                QVERIFY(abbrechen);
+                abbrechen->click();
+                cancelled = true;
+            });
+            command();
+            QVERIFY(cancelled);
+            QCOMPARE(fx->messages.texts.size(), 1);
+            stillOpen();
+        }
+        QCOMPARE(tree(fx->base.file("Karteikasten")), before);
+
+        setMode("Karteikasten/Privat/Alpha.kkt", QFile::ReadOwner | QFile::WriteOwner);
+        reactivate();
+        w->TextArea1->setFocus();
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha wichtig"));
+        QCOMPARE(fx->messages.texts.size(), 1);
+    }
+
+    // A notes folder that can't be listed is told once at start, with its path and the system's reason,
+    // and nothing is put in its place.
+    void unusableNotesFolderIsToldAtStart_data() {
+        // clang-format off
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("file") << "file" << ENOTDIR;
+        QTest::newRow("FIFO") << "fifo" << ENOTDIR;
+        QTest::newRow("dangling link") << "link" << ENOENT;
+        QTest::newRow("folder without read permission") << "unreadable" << EACCES;
+        QTest::newRow("folder without search permission") << "unsearchable" << EACCES;
+        // clang-format on
+    }
+    void unusableNotesFolderIsToldAtStart() {
+        QFETCH(QString, kind);
+        QFETCH(int, reason);
+        const QString root = fx->base.file("Karteikasten");
+        const QByteArray rootName = QFile::encodeName(root);
+        if (kind == "unreadable" || kind == "unsearchable") {
+            setMode("Karteikasten", kind == "unreadable" ? QFile::WriteOwner | QFile::ExeOwner
+                                                         : QFile::ReadOwner | QFile::WriteOwner);
+        } else {
+            QVERIFY(QDir(root).removeRecursively());
+            if (kind == "file") fx->base.write("Karteikasten", "kein Ordner");
+            if (kind == "fifo") QCOMPARE(::mkfifo(rootName.constData(), 0600), 0);
+            if (kind == "link") QVERIFY(QFile::link(fx->base.file("anderswo"), root));
+        }
+        open();
+        QCOMPARE(fx->messages.texts, QStringList{"Der Notizordner konnte nicht gelesen werden:\n" + root +
+                                                 "\nGrund: " + privat::Systemgrund(reason)});
+        // Without search permission the names can still be listed, as folders that won't open.
+        if (kind != "unsearchable") QCOMPARE(w->PopupMenu1->rowCount(), 0);
+        QVERIFY(!QFileInfo::exists(fx->base.file("anderswo")));
+        if (kind == "file") QCOMPARE(fx->base.read("Karteikasten"), QByteArray("kein Ordner"));
+        shutdownStillRuns();
+        QCOMPARE(fx->messages.texts.size(), 1);
     }
 
     // Deleting the open note's category saves it first; when rm leaves the folder, the note stays open.

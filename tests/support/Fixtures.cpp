@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <initializer_list>
+#include <sys/stat.h>
 
 namespace testsupport {
 
@@ -19,6 +22,16 @@ QStringList tree(const QString& root) {
         out << it.next().mid(root.size() + 1);
     out.sort();
     return out;
+}
+
+std::unique_ptr<QTemporaryDir> folderOnAnotherFileSystem(const QString& near) {
+    auto dir = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/ordavix-XXXXXX"));
+    struct stat hier {
+    }, dort{};
+    if (!dir->isValid() || ::stat(QFile::encodeName(near).constData(), &hier) != 0 ||
+        ::stat(QFile::encodeName(dir->path()).constData(), &dort) != 0 || hier.st_dev == dort.st_dev)
+        return nullptr;
+    return dir;
 }
 
 ChildProcesses::ChildProcesses() = default;

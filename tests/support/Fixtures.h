@@ -3,6 +3,7 @@
 //   static void initMain() { testsupport::initMain(); }   in every test class that builds widgets
 //   dpkg::fewPackages(), dpkg::shells(), ...               what a fake "dpkg" answers
 //   tree(root)                                             every path below root, to see what a run touched
+//   folderOnAnotherFileSystem(near)                        a temporary folder where rename(2) can't reach
 //   ChildProcesses                                         programs a test starts, killed when it is done
 
 #include <QString>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QProcess;
+class QTemporaryDir;
 
 namespace testsupport {
 
@@ -22,6 +24,10 @@ void initMain();
 
 // Every path below root, relative to it, sorted; links are listed, never followed.
 [[nodiscard]] QStringList tree(const QString& root);
+
+// A temporary folder on another file system than near (in /dev/shm), so that a move between them is a
+// copy; nullptr where the machine has none.
+[[nodiscard]] std::unique_ptr<QTemporaryDir> folderOnAnotherFileSystem(const QString& near);
 
 // The programs a test starts (often the test binary in a helper role); what still runs is killed
 // by killAll() and when the holder goes, so no test leaves one behind for the next.
