@@ -125,9 +125,11 @@ void Window1::createAppointmentsPage() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(false);
     Timer1->setInterval(100);
-    // It sleeps up to a minute boundary: a coarse timer could be seconds late there.
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->start(); // watches TextField4 from the start; the handlers let it sleep while nothing can fire
+    // A time that waits is watched on the wall clock, which a QTimer ignores after a step or a suspend.
+    Timer1Wecker = new platform::WallClockTimer(this);
+    Timer1Wecker->setObjectName(QStringLiteral("Timer1Wecker"));
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));

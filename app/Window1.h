@@ -38,6 +38,7 @@
 #include "platform/Separator.h"
 #include "platform/TextArea.h"
 #include "platform/TextField.h"
+#include "platform/WallClockTimer.h"
 #include "platform/WebViewBase.h"
 
 #include <QMainWindow>
@@ -175,6 +176,7 @@ public:
     platform::PushButton* Button6 = nullptr;
     platform::PushButton* Button7 = nullptr;
     QTimer* Timer1 = nullptr;
+    platform::WallClockTimer* Timer1Wecker = nullptr; // wakes Timer1 when a waiting time is reached
     QTimer* Timer2 = nullptr;
 
     void Kalender1_Click();

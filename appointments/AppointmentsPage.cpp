@@ -28,10 +28,22 @@ bool speichernOderZuruecknehmen(const QStringList& vorher) {
     return false;
 }
 
-// Timer1 runs as long as the time-of-day reminder is armed, but looks at the time only when it can
-// matter (ErinnerungPruefenIn), so an idle program sleeps instead of waking ten times a second.
-void Timer1Stellen(QTimer* timer, const QString& ziel) {
-    timer->start(static_cast<int>(ErinnerungPruefenIn(ziel, seams::now().time())));
+// Timer1 runs as long as the time-of-day reminder is armed, but ticks only while it is due, so an idle
+// program sleeps instead of waking ten times a second. A time that waits is left to the wall-clock
+// alarm, which wakes Timer1 when the clock reaches that minute, whether it got there by running, by a
+// step or across a suspend.
+void Timer1Stellen() {
+    Window1* w = Window1::instance();
+    const QDateTime jetzt = seams::now();
+    const QString ziel = w->TextField4->text();
+    if (ErinnerungFaellig(ziel, jetzt.time())) {
+        w->Timer1Wecker->stop();
+        w->Timer1->start(ErinnerungTakt);
+        return;
+    }
+    w->Timer1->start(ErinnerungSchlaf);
+    // An invalid moment (nothing can be due) leaves the alarm off.
+    w->Timer1Wecker->start(seams::systemTimeOf(ErinnerungWeckzeit(ziel, jetzt)));
 }
 
 // Both delete commands: remove, write the whole file, show all appointments.
@@ -67,11 +79,18 @@ void Window1::attachAppointmentsHandlers() {
     connect(Button6, &platform::PushButton::mouseExit, this, &Window1::Button6_MouseExit);
     connect(Button7, &QPushButton::clicked, this, &Window1::Button7_Pressed);
     connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
+    // The alarm makes Timer1 tick now: when the waiting time is reached, and when the clock was set,
+    // which may have brought the time or moved it.
+    const auto wecken = [this] {
+        if (Timer1->isActive()) Timer1->start(0);
+    };
+    connect(Timer1Wecker, &platform::WallClockTimer::timeout, this, wecken);
+    connect(Timer1Wecker, &platform::WallClockTimer::clockSet, this, wecken);
     // A time typed while Timer1 runs is watched at once, whether or not "Start" was pressed.
     connect(TextField4, &QLineEdit::textChanged, this, [this] {
-        if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
+        if (Timer1->isActive()) Timer1Stellen();
     });
-    if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
+    if (Timer1->isActive()) Timer1Stellen();
     connect(Timer2, &QTimer::timeout, this, &Window1::Timer2_Action);
 }
 
@@ -193,7 +212,7 @@ void Window1::Button7_Pressed() {
 
 void Window1::Button8_Pressed() {
     Timer1->setSingleShot(false);
-    Timer1Stellen(Timer1, TextField4->text());
+    Timer1Stellen();
     ProgressWheel1->show();
 }
 
@@ -207,7 +226,7 @@ void Window1::Timer1_Action() {
         ProgressWheel1->hide();
         ZeitpunktFenster::zeigen(this);
     }
-    if (Timer1->isActive()) Timer1Stellen(Timer1, TextField4->text());
+    if (Timer1->isActive()) Timer1Stellen();
 }
 
 void Window1::SegmentedButton1_Pressed(int segment) {
@@ -234,6 +253,7 @@ void Window1::Timer2_Action() {
 
 void Window1::Button9_Pressed() {
     Timer1->stop();
+    Timer1Wecker->stop();
     ProgressWheel1->hide();
     TextField4->clear();
     Timer2->stop();

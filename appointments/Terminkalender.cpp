@@ -207,10 +207,28 @@ bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt) {
     return QString::compare(jetzt.toString(QStringLiteral("HH:mm")), ziel) >= 0;
 }
 
-qint64 ErinnerungPruefenIn(const QString& ziel, const QTime& jetzt) {
-    if (ziel.size() < 5) return ErinnerungNieFaellig;
-    if (ErinnerungFaellig(ziel, jetzt)) return 100;
-    return 60000 - (jetzt.second() * 1000 + jetzt.msec());
+QDateTime ErinnerungWeckzeit(const QString& ziel, const QDateTime& jetzt) {
+    if (ziel.size() < 5) return QDateTime();
+    if (ErinnerungFaellig(ziel, jetzt.time())) return jetzt;
+    // The short time text grows with the minute of the day, so halving the rest of the day finds the
+    // first minute that reaches the target ("14:75" is reached at 15:00, "99:99" never).
+    constexpr int tagesende = 24 * 60;
+    const auto minute = [](int m) { return QTime(m / 60, m % 60); };
+    int von = jetzt.time().hour() * 60 + jetzt.time().minute() + 1;
+    int bis = tagesende;
+    while (von < bis) {
+        const int mitte = (von + bis) / 2;
+        if (ErinnerungFaellig(ziel, minute(mitte)))
+            bis = mitte;
+        else
+            von = mitte + 1;
+    }
+    // A minute the change to summer time skips does not exist: the first one after the jump does.
+    for (int m = von; m < tagesende; ++m) {
+        const QDateTime wann(jetzt.date(), minute(m));
+        if (wann.isValid()) return wann;
+    }
+    return QDateTime();
 }
 
 qint64 MinutenFuerSegment(qint64 segment) {

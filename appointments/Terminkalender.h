@@ -86,12 +86,15 @@ void entfernen(QStringList& zeilen, QList<qsizetype> indizes);
 // ---- reminders
 /// The time-of-day reminder is due once the target has five characters and now is not earlier.
 [[nodiscard]] bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt);
-/// How long the time-of-day reminder may sleep before it looks at the time again, in ms: 100 while
-/// due (so a window closed by its close box comes back at once), up to the next minute boundary while
-/// a complete time waits (the short time text changes only there), and ErinnerungNieFaellig while the
-/// target is incomplete, since only typing can change that.
-inline constexpr qint64 ErinnerungNieFaellig = 24 * 60 * 60 * 1000;
-[[nodiscard]] qint64 ErinnerungPruefenIn(const QString& ziel, const QTime& jetzt);
+/// The wall-clock moment at which the time-of-day reminder becomes due: jetzt while it is due, else
+/// the start of the first minute later today whose short time text is not earlier than the target (in
+/// an hour the clock skips, the moment it jumps); invalid while the target is incomplete or no minute
+/// of today reaches it, since only typing or a set clock can change that.
+[[nodiscard]] QDateTime ErinnerungWeckzeit(const QString& ziel, const QDateTime& jetzt);
+/// Timer1's period while the reminder is due: a window closed by its close box comes back this soon.
+inline constexpr int ErinnerungTakt = 100;
+/// Timer1's period while a time waits or none is complete: the wall-clock alarm wakes it, or typing.
+inline constexpr int ErinnerungSchlaf = 24 * 60 * 60 * 1000;
 /// Minutes of segment 0..5 (3, 5, 10, 15, 20, 30); -1 for any other index.
 [[nodiscard]] qint64 MinutenFuerSegment(qint64 segment);
 

@@ -55,6 +55,7 @@ void ZeitpunktFenster::Button1_Pressed() {
     // Whichever reminder opened the window, "Schließen" ends both.
     Window1* w = Window1::instance();
     w->Timer1->stop();
+    w->Timer1Wecker->stop();
     w->TextField4->clear();
     w->Timer2->stop();
     close();

@@ -261,7 +261,8 @@ void Window1::Button14_Pressed() {
     const int r = gewaehlterKontakt();
     if (r < 0) return;
     if (Kontakte::Kontakt.size() == 2) {
-        // The last contact: the file goes with it, as when the program starts without one.
+        // The last contact: the file goes with it (or is emptied where the folder keeps it), as when
+        // the program starts without one.
         if (!Kontakte::Kontaktdatei_loeschen_melden()) return;
         Kontakte::Kontakt = {QString()};
         myListBox1->Clear();

@@ -2,10 +2,13 @@
 
 #include "util/privat.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcKontakte, "ordavix.contacts")
 
@@ -184,6 +187,24 @@ bool Kontaktdatei_schreiben(QString* grund) {
         privat::StringArray2Datei(KonDatei, 1, Kontakt, privat::Direktschreiben::WennOrdnerGesperrt, grund);
     if (!ok) qCWarning(lcKontakte) << "could not write" << KonDatei;
     return ok;
+}
+
+bool Kontaktdatei_loeschen(QString* grund) {
+    if (KonDateiUnlesbar) return false;
+    // unlink(2) itself: what it answers is the reason the user reads, in his language.
+    if (::unlink(QFile::encodeName(KonDatei).constData()) == 0 || errno == ENOENT) return true;
+    const int nummer = errno;
+    // A folder that refuses changes to its entries may still let the file be written, as every other
+    // save in it is; an empty file reads as no contacts, as a missing one does.
+    if (privat::Bytes2Datei(KonDatei, QByteArray(), privat::Direktschreiben::WennOrdnerGesperrt)) return true;
+    qCWarning(lcKontakte) << "could neither delete nor empty" << KonDatei;
+    if (grund) *grund = privat::Systemgrund(nummer);
+    return false;
+}
+
+QString MeldungNichtGeloescht(const QString& pfad) {
+    return QStringLiteral("Die Datei \"") + pfad +
+           QStringLiteral("\" konnte nicht gelöscht werden. Der Kontakt bleibt gespeichert.");
 }
 
 } // namespace Kontakte

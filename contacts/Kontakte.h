@@ -60,7 +60,8 @@ void Sortieren(QStringList& kontakt);
 inline constexpr char MeldungKomma[] = "Es sind keine Kommas im Eingabefeld erlaubt";
 inline constexpr char MeldungSchreibfehler[] =
     "Die Kontaktdaten konnten nicht gespeichert werden. Die Datei Kontaktdaten.dat ist unverändert.";
-inline constexpr char MeldungLoeschfehler[] = "Die Datei Kontaktdaten.dat konnte nicht gelöscht werden.";
+/// The message for a contacts file that could be neither deleted nor emptied; it names the path.
+[[nodiscard]] QString MeldungNichtGeloescht(const QString& pfad);
 
 // ---- map
 
@@ -79,6 +80,10 @@ QString Kontaktdaten_einlesen();
 /// false when the old file is still in place, grund (when given) then the system's reason.
 /// An unreadable KonDatei is never written.
 [[nodiscard]] bool Kontaktdatei_schreiben(QString* grund = nullptr);
+/// Deletes KonDatei with the last contact; where its folder keeps it, empties it in place instead,
+/// which reads as no contacts too. False when the file still holds its records, grund (when given)
+/// then the system's reason for the refused delete. An unreadable KonDatei is left alone.
+[[nodiscard]] bool Kontaktdatei_loeschen(QString* grund = nullptr);
 
 // ---- working on the main window (KontakteFenster.cpp)
 
@@ -98,7 +103,7 @@ void Kontaktdaten_in_Listbox_anzeigen();
 void Kontaktsuche_anzeigen(const QString& text);
 /// Rewrites the file; on failure shows the message and answers false.
 [[nodiscard]] bool Kontaktdatei_schreiben_melden();
-/// Deletes the file; when it is still there afterwards shows the message and answers false.
+/// Deletes (or empties) the file; on failure shows the message and answers false.
 [[nodiscard]] bool Kontaktdatei_loeschen_melden();
 
 } // namespace Kontakte

@@ -69,12 +69,10 @@ bool Kontaktdatei_schreiben_melden() {
 }
 
 bool Kontaktdatei_loeschen_melden() {
-    if (KonDateiUnlesbar) {
-        seams::message(privat::MeldungUnlesbar(KonDatei, KonDateiGrund));
-        return false;
-    }
-    if (privat::DateiLoeschen(KonDatei) || !privat::Dateitest(KonDatei)) return true;
-    seams::message(QString::fromUtf8(MeldungLoeschfehler));
+    QString grund;
+    if (Kontaktdatei_loeschen(&grund)) return true;
+    seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei, KonDateiGrund)
+                                    : privat::MitGrund(MeldungNichtGeloescht(KonDatei), grund));
     return false;
 }
 

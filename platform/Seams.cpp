@@ -100,6 +100,11 @@ QDateTime now() {
     return g_clock ? g_clock() : QDateTime::currentDateTime();
 }
 
+QDateTime systemTimeOf(const QDateTime& t) {
+    if (!g_clock || !t.isValid()) return t;
+    return QDateTime::currentDateTime().addMSecs(g_clock().msecsTo(t));
+}
+
 void setClock(std::function<QDateTime()> clock) {
     g_clock = std::move(clock);
 }

@@ -18,6 +18,9 @@ void setBaseFolder(const QString& folder);
 // ---- clock
 [[nodiscard]] QDateTime now();
 void setClock(std::function<QDateTime()> clock); // nullptr restores the real clock
+// The moment of the system's clock at which now() shows t, for timers the system runs: t itself with
+// the real clock; with a test's clock, as far from the system's present as t is from now().
+[[nodiscard]] QDateTime systemTimeOf(const QDateTime& t);
 
 // ---- message box: every modal message of the program goes through here
 void message(const QString& text);

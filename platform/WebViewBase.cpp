@@ -86,6 +86,9 @@ WebPage* WebViewBase::page() {
                                            if (m_page) emit printFinished(ok);
                                        }});
     QWidget* w = m_page->widget();
+    // The engine's own menu (Back, Reload, Save page, View page source) has no place in a map or a
+    // print view, and its "Save page" writes outside the program's folder.
+    w->setContextMenuPolicy(Qt::NoContextMenu);
     w->setGeometry(rect());
     w->show();
     return m_page;

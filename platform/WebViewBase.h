@@ -6,7 +6,8 @@
 //   page()        the engine page, created on demand; nullptr when the module can't be loaded (the user
 //                 has been told, once per run); hasView() tells whether the page exists yet
 //   signals loadFinished(ok), printFinished(ok)   from the page
-// Until then it shows an empty white area. Base class of myMapView and myTextPrinter.
+// Until then it shows an empty white area; the engine's own context menu never opens. Base class of
+// myMapView and myTextPrinter.
 
 #include <QUrl>
 #include <QWidget>

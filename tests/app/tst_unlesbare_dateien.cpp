@@ -193,6 +193,7 @@ private slots:
         QTest::newRow("Windows-1252 appointment added") << "termine.txt" << QByteArray("11.12.2025=10:00=M\xE4rz\n") << &terminHinzufuegen << QByteArray("11.12.2025=10:00=M\xC3\xA4rz\n12.12.2025=04:00=neu\n");
         QTest::newRow("contact added") << "Kontaktdaten.dat" << QByteArray("A,,,,,,,,\n") << &kontaktHinzufuegen << QByteArray("A,,,,,,,,\nNeu GmbH,,,,,,,,\n");
         QTest::newRow("contact deleted") << "Kontaktdaten.dat" << QByteArray("A,,,,,,,,\nB,,,,,,,,\n") << &ersteZeileLoeschen << QByteArray("B,,,,,,,,\n");
+        QTest::newRow("last contact deleted") << "Kontaktdaten.dat" << QByteArray("A,,,,,,,,\n") << &ersteZeileLoeschen << QByteArray();
         QTest::newRow("Windows-1252 contacts not repaired") << "Kontaktdaten.dat" << QByteArray("K\xF6ln,,,,,,,,\n") << &nichts << QByteArray("K\xF6ln,,,,,,,,\n");
         QTest::newRow("Windows-1252 contact added") << "Kontaktdaten.dat" << QByteArray("K\xF6ln,,,,,,,,\n") << &kontaktHinzufuegen << QByteArray("K\xC3\xB6ln,,,,,,,,\nNeu GmbH,,,,,,,,\n");
         // clang-format on
@@ -216,6 +217,29 @@ private slots:
         QCOMPARE(fx.messages.texts, QStringList());
         QCOMPARE(fx.base.read(datei), nachher);
         QCOMPARE(eintraege(fx.base.path()), eintraegeVorher);
+    }
+
+    // The last contact goes with its file; where the folder keeps the file and the file refuses to be
+    // emptied, the user reads which file and why, and the contact stays.
+    void lastContactThatCanBeNeitherDeletedNorEmptiedStays() {
+        WindowFixture fx;
+        fx.base.write("Kontaktdaten.dat", "A,,Berg,,,,,,\n");
+        const QString pfad = fx.base.file("Kontaktdaten.dat");
+        QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(fx.base.path(), kOrdnerNurLesen));
+        const OrdnerFreigabe freigabe{fx.base.path()};
+
+        Window1* w = fx.open();
+        w->switchPage(Window1::ContactsPage);
+        ersteZeileLoeschen(w);
+        QCOMPARE(
+            fx.messages.texts,
+            QStringList{QStringLiteral("Die Datei \"") + pfad +
+                        QStringLiteral("\" konnte nicht gelöscht werden. Der Kontakt bleibt gespeichert.") +
+                        QStringLiteral("\nGrund: ") + privat::Systemgrund(EACCES)});
+        QCOMPARE(w->myListBox1->rowCount(), 1);
+        QCOMPARE(Kontakte::Kontakt, (QStringList{QString(), "A,,Berg,,,,,,"}));
+        QCOMPARE(fx.base.read("Kontaktdaten.dat"), QByteArray("A,,Berg,,,,,,\n"));
     }
 
     // A read-only Windows-1252 file can't be repaired nor saved: the messages say why, in the system's

@@ -101,6 +101,7 @@ private slots:
         QVERIFY(w->TextField4->isEmptyInput());
         QVERIFY(w->Timer1->isActive());
         QVERIFY(w->Timer1->remainingTime() > 3600 * 1000); // nothing to watch yet: it sleeps
+        QVERIFY(!w->Timer1Wecker->isActive());
         QVERIFY(!w->Timer2->isActive());
         QCOMPARE(w->ListBox2->columnType(0), ListBox::ColumnType::CheckBox);
         QCOMPARE(w->ListBox2->rowCount(), 0);
@@ -555,7 +556,8 @@ private slots:
         QVERIFY(w->Timer1->isActive());
     }
 
-    // An idle program sleeps: Timer1 runs, but looks at the time only when a reminder can fire.
+    // An idle program sleeps: Timer1 runs, but nothing wakes it until a reminder can fire, and then
+    // only the wall-clock alarm at the target's minute, planned by the program's clock.
     void idleReminderSleeps() {
         Window1* w = oeffnen();
         QSignalSpy ticks(w->Timer1, &QTimer::timeout);
@@ -563,10 +565,12 @@ private slots:
         QCOMPARE(ticks.count(), 0);
         QTest::keyClicks(w->TextField4, "143");
         QVERIFY(w->Timer1->remainingTime() > 3600 * 1000);
-        QTest::keyClicks(w->TextField4, "1"); // 14:31, 15 s after now: the next look is at its minute
+        QVERIFY(!w->Timer1Wecker->isActive());
+        QTest::keyClicks(w->TextField4, "1"); // 14:31, 15 s after now: the alarm comes at its minute
         QVERIFY(w->Timer1->isActive());
-        QVERIFY(w->Timer1->remainingTime() > 14000);
-        QVERIFY(w->Timer1->remainingTime() <= 15000);
+        QVERIFY(w->Timer1->remainingTime() > 3600 * 1000);
+        QVERIFY(w->Timer1Wecker->remainingTime() > 14000);
+        QVERIFY(w->Timer1Wecker->remainingTime() <= 15000);
         QCOMPARE(ticks.count(), 0);
     }
 
@@ -583,13 +587,49 @@ private slots:
         Window1* w = oeffnen();
         QTest::keyClicks(w->TextField4, "1431");
         if (start) w->Button8->click();
-        QVERIFY(w->Timer1->remainingTime() <= 300);
+        QVERIFY(w->Timer1Wecker->remainingTime() <= 300);
         QTest::qWait(450); // a look comes, finds 14:30 still, and sleeps again up to the minute
         QCOMPARE(offeneErinnerungen(), 0);
         clock.set(QDateTime(kJetzt.date(), QTime(14, 31, 0, 5)));
         QTRY_VERIFY_WITH_TIMEOUT(ZeitpunktFenster::offen(), 1000);
         QCOMPARE(w->ProgressWheel1->isHidden(), true);
         QVERIFY(w->Timer1->isActive());
+    }
+
+    // The clock set while a time waits (by the user or NTP; a suspend ends alike): the kernel wakes the
+    // alarm, and the reminder looks at once. A clock set past the target opens the window then; one set
+    // back waits for the target anew, at its new distance.
+    void clockSetWhileATimeWaits_data() {
+        // clang-format off
+        QTest::addColumn<QTime>("gestellt");
+        QTest::addColumn<bool>("fires");
+        QTest::addColumn<qint64>("nochMs");
+        QTest::newRow("forward past the target") << QTime(10, 45) << true << qint64(-1);
+        QTest::newRow("to the target's minute") << QTime(10, 30, 0, 5) << true << qint64(-1);
+        QTest::newRow("back an hour") << QTime(9, 0, 10) << false << qint64(90 * 60 - 10) * 1000;
+        // clang-format on
+    }
+    void clockSetWhileATimeWaits() {
+        QFETCH(QTime, gestellt);
+        QFETCH(bool, fires);
+        QFETCH(qint64, nochMs);
+        FixedClock clock(QDateTime(kJetzt.date(), QTime(10, 0, 10)));
+        Window1* w = oeffnen();
+        QTest::keyClicks(w->TextField4, "1030");
+        w->Button8->click();
+        QVERIFY(w->Timer1Wecker->remainingTime() > (30 * 60 - 11) * 1000);
+        QVERIFY(w->Timer1Wecker->remainingTime() <= (30 * 60 - 10) * 1000);
+        clock.set(QDateTime(kJetzt.date(), gestellt));
+        emit w->Timer1Wecker->clockSet(); // as the alarm reports the kernel's cancel
+        if (fires) {
+            QTRY_VERIFY_WITH_TIMEOUT(ZeitpunktFenster::offen(), 1000);
+            QVERIFY(w->ProgressWheel1->isHidden());
+            return;
+        }
+        QTest::qWait(250);
+        QCOMPARE(offeneErinnerungen(), 0);
+        QVERIFY(w->Timer1Wecker->remainingTime() > nochMs - 1000);
+        QVERIFY(w->Timer1Wecker->remainingTime() <= nochMs);
     }
 
     void pastTimeTypedAfterStartFiresAtOnce() {
@@ -646,6 +686,21 @@ private slots:
         QCOMPARE(offeneErinnerungen(), 0);
     }
 
+    // "Schließen" in the window of the minutes reminder ends a time still waiting, its alarm too.
+    void closeButtonEndsAWaitingTime() {
+        Window1* w = oeffnen();
+        w->TextField4->setText("18:00");
+        w->Button8->click();
+        QVERIFY(w->Timer1Wecker->isActive());
+        w->SegmentedButton1->setSelectedSegment(1);
+        w->Timer2_Action();
+        QVERIFY(ZeitpunktFenster::offen());
+        ZeitpunktFenster::offen()->Button1->click();
+        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(!w->Timer1Wecker->isActive());
+        QVERIFY(w->TextField4->isEmptyInput());
+    }
+
     void closeBoxBringsTimeReminderBackAtNextTick() {
         Window1* w = oeffnen();
         w->TextField4->setText("14:00");
@@ -666,6 +721,7 @@ private slots:
         QVERIFY(w->Timer2->isActive());
         w->Button9->click();
         QVERIFY(!w->Timer1->isActive());
+        QVERIFY(!w->Timer1Wecker->isActive());
         QVERIFY(!w->Timer2->isActive());
         QVERIFY(w->ProgressWheel1->isHidden());
         QVERIFY(w->TextField4->isEmptyInput());

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 using namespace Terminkalender;
 
 namespace {
@@ -251,29 +253,61 @@ private slots:
         QCOMPARE(ErinnerungFaellig(target, QTime(14, 30, 45)), due);
     }
 
-    // The reminder's next look: soon while due (the close box brings the window back), at the next
-    // minute boundary while a complete time waits, never on its own while nothing can fire.
-    void reminderNextLook_data() {
+    // The wall-clock moment the reminder waits for: now while due, else the first minute of today whose
+    // short time text reaches the target; none while nothing but typing can make it due.
+    void reminderWakeTime_data() {
         // clang-format off
         QTest::addColumn<QString>("target");
-        QTest::addColumn<QTime>("now");
-        QTest::addColumn<qint64>("ms");
-        const qint64 nie = ErinnerungNieFaellig;
-        QTest::newRow("due this minute") << "14:30" << QTime(14, 30, 45) << qint64(100);
-        QTest::newRow("due since yesterday") << "09:00" << QTime(14, 30, 45) << qint64(100);
-        QTest::newRow("next minute") << "14:31" << QTime(14, 30, 45) << qint64(15000);
-        QTest::newRow("just before its minute") << "14:31" << QTime(14, 30, 59, 990) << qint64(10);
-        QTest::newRow("hours ahead") << "18:00" << QTime(14, 30, 0) << qint64(60000);
-        QTest::newRow("a minute that never comes") << "99:99" << QTime(23, 59, 30) << qint64(30000);
-        QTest::newRow("incomplete") << "14:3" << QTime(14, 30, 45) << nie;
-        QTest::newRow("empty mask") << ":" << QTime(14, 30, 45) << nie;
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("wake");
+        const QDateTime jetzt = dt("10.12.2025 14:30:45");
+        QTest::newRow("due this minute") << "14:30" << jetzt << jetzt;
+        QTest::newRow("due since yesterday") << "09:00" << jetzt << jetzt;
+        QTest::newRow("next minute") << "14:31" << jetzt << dt("10.12.2025 14:31:00");
+        QTest::newRow("just before its minute") << "14:31" << jetzt.addMSecs(14990) << dt("10.12.2025 14:31:00");
+        QTest::newRow("hours ahead") << "18:00" << jetzt << dt("10.12.2025 18:00:00");
+        QTest::newRow("the day's last minute") << "23:59" << jetzt << dt("10.12.2025 23:59:00");
+        QTest::newRow("minutes beyond 59, by text order") << "14:75" << jetzt << dt("10.12.2025 15:00:00");
+        QTest::newRow("a minute that never comes") << "99:99" << jetzt << QDateTime();
+        QTest::newRow("incomplete") << "14:3" << jetzt << QDateTime();
+        QTest::newRow("empty mask") << ":" << jetzt << QDateTime();
         // clang-format on
     }
-    void reminderNextLook() {
+    void reminderWakeTime() {
         QFETCH(QString, target);
-        QFETCH(QTime, now);
-        QFETCH(qint64, ms);
-        QCOMPARE(ErinnerungPruefenIn(target, now), ms);
+        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, wake);
+        QCOMPARE(ErinnerungWeckzeit(target, now), wake);
+    }
+
+    // The hour a change to summer time skips: a target inside it is reached the moment the clock jumps.
+    void reminderInTheSkippedHourWakesAtItsEnd_data() {
+        // clang-format off
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QDateTime>("wake");
+        QTest::newRow("the hour's first minute") << "02:00" << QDateTime(QDate(2025, 3, 30), QTime(1, 0), Qt::UTC);
+        QTest::newRow("within the hour") << "02:30" << QDateTime(QDate(2025, 3, 30), QTime(1, 0), Qt::UTC);
+        QTest::newRow("after the hour") << "03:15" << QDateTime(QDate(2025, 3, 30), QTime(1, 15), Qt::UTC);
+        // clang-format on
+    }
+    void reminderInTheSkippedHourWakesAtItsEnd() {
+        QFETCH(QString, target);
+        QFETCH(QDateTime, wake);
+        if (!QFile::exists("/usr/share/zoneinfo/Europe/Berlin")) QSKIP("no time zone data");
+        const QByteArray zoneVorher = qgetenv("TZ");
+        const bool hatteZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        ::tzset();
+        const QDateTime weckzeit = ErinnerungWeckzeit(target, dt("30.03.2025 01:50:00"));
+        const bool gueltig = weckzeit.isValid();
+        const qint64 ms = weckzeit.toMSecsSinceEpoch(); // a local time means the zone's at the time asked
+        if (hatteZone)
+            qputenv("TZ", zoneVorher);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+        QVERIFY(gueltig);
+        QCOMPARE(ms, wake.toMSecsSinceEpoch());
     }
 
     void minutesPerSegment() {

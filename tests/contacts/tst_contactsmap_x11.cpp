@@ -8,6 +8,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<WindowFixture> fx;
     QTemporaryDir dir;
     QString seite;
+    QString rechtsklickSeite; // turns green once it has seen a right click
     QList<QUrl> angefragt;
 
     int zeit = 0;
@@ -58,9 +60,15 @@ private slots:
         QFile f(seite);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<html><body style=\"margin:0;background:#ff0000\"></body></html>");
+        rechtsklickSeite = dir.filePath("rechtsklick.html");
+        QFile r(rechtsklickSeite);
+        QVERIFY(r.open(QIODevice::WriteOnly));
+        r.write("<html><body style=\"margin:0;height:100vh;background:#ff0000\" "
+                "oncontextmenu=\"this.style.background='#00ff00'\"></body></html>");
     }
     void init() { fx = std::make_unique<WindowFixture>(); }
     void cleanup() {
+        if (QWidget* menue = QApplication::activePopupWidget()) menue->close();
         fx.reset();
         myMapView::setLoaderForTests(nullptr);
     }
@@ -103,6 +111,34 @@ private slots:
         QVERIFY(karte->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(karte->grab().toImage().pixelColor(karte->rect().center()), QColor(Qt::red),
                                   kGeduld);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
+    // A right click on the map opens no menu of the engine: its "Save page" would write outside the
+    // program's folder, and nothing else in it (Back, Reload, View page source) belongs to a map.
+    void rightClickOnTheMapOpensNoMenu() {
+        Window1* w = fx->open();
+        w->AnwendungenKontakte_Action();
+        myMapView* karte = w->myMapView1;
+        QSignalSpy geladen(karte, &myMapView::loadFinished);
+        karte->loadUrl(QUrl::fromLocalFile(rechtsklickSeite));
+        QVERIFY(geladen.wait(kGeduld));
+        const auto farbe = [karte] { return karte->grab().toImage().pixelColor(karte->rect().center()); };
+        QTRY_COMPARE_WITH_TIMEOUT(farbe(), QColor(Qt::red), kGeduld);
+
+        QWindow* fenster = w->windowHandle();
+        const QPointF global = karte->mapToGlobal(QPointF(karte->rect().center()));
+        const QPointF lokal = fenster->mapFromGlobal(global);
+        qt_handleMouseEvent(fenster, lokal, global, Qt::RightButton, Qt::RightButton,
+                            QEvent::MouseButtonPress, {}, 1000);
+        qt_handleMouseEvent(fenster, lokal, global, {}, Qt::RightButton, QEvent::MouseButtonRelease, {},
+                            1001);
+        // The page has had the click; the engine would ask for its menu right after.
+        QTRY_COMPARE_WITH_TIMEOUT(farbe(), QColor(Qt::green), kGeduld);
+        QTest::qWait(1000);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        for (QWidget* t : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<QMenu*>(t) || !t->isVisible(), qPrintable(t->objectName()));
         QVERIFY(fx->messages.texts.isEmpty());
     }
 };
