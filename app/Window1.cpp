@@ -250,9 +250,8 @@ void Window1::Event_Opening() {
     };
     // Anything in the file's place is read, so that a folder or FIFO of that name is told too.
     if (privat::vdTest(Terminkalender::TerminDatei) != QLatin1String("n")) {
-        QString grund;
-        if (!privat::DateiANSI2UTF8(Terminkalender::TerminDatei, &grund))
-            melden(privat::MeldungUmwandlung(Terminkalender::TerminDatei, grund));
+        const privat::Dateischritt umwandlung = privat::DateiANSI2UTF8(Terminkalender::TerminDatei);
+        if (!umwandlung.ok) melden(privat::MeldungUmwandlung(Terminkalender::TerminDatei, umwandlung.grund));
         melden(Terminkalender::Termine_einlesen());
     }
 

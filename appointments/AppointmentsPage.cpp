@@ -21,10 +21,10 @@ const QString kLoeschenTipp = QStringLiteral("Löschen nur möglich, wenn alle T
 
 // Writes the changed lines; on failure the lines go back to what the file still holds and the user is told.
 bool speichernOderZuruecknehmen(const QStringList& vorher) {
-    QString grund;
-    if (Termine_speichern(&grund)) return true;
+    const privat::Dateischritt schritt = Termine_speichern();
+    if (schritt.ok) return true;
     Termine = vorher;
-    seams::message(MeldungNichtGespeichert(grund));
+    seams::message(MeldungNichtGespeichert(schritt.grund));
     return false;
 }
 

@@ -28,12 +28,11 @@ void Termine_sortieren() {
     sortieren(Termine);
 }
 
-bool Termine_speichern(QString* grund) {
+privat::Dateischritt Termine_speichern() {
     // What the file held is unknown, so writing it would replace the user's appointments unseen.
-    if (TerminDateiUnlesbar) return false;
+    if (TerminDateiUnlesbar) return {false, TerminDateiGrund};
     // In a base folder the user can't write, the file itself may still be.
-    return privat::StringArray2Datei(TerminDatei, 0, Termine, privat::Direktschreiben::WennOrdnerGesperrt,
-                                     grund);
+    return privat::StringArray2Datei(TerminDatei, 0, Termine, privat::Direktschreiben::WennOrdnerGesperrt);
 }
 
 QString MeldungNichtGespeichert(const QString& grund) {

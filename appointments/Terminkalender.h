@@ -3,6 +3,8 @@
 // Everything here works on values; filling ListBox2 is the job of the few functions marked below,
 // which live in TerminkalenderAnzeige.cpp so this header and Terminkalender.cpp stay widget-free.
 
+#include "util/privat.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -32,9 +34,8 @@ void TermineAnzeigen(const QList<qsizetype>& indizes);
 // ---- work on the globals
 void Termine_sortieren();
 /// Writes Termine whole to TerminDatei in one atomic replace (in place when only the folder is
-/// read-only); false leaves the old file as it was, grund (when given) the system's reason.
-/// An unreadable TerminDatei is never written.
-[[nodiscard]] bool Termine_speichern(QString* grund = nullptr);
+/// read-only); not done leaves the old file as it was. An unreadable TerminDatei is never written.
+privat::Dateischritt Termine_speichern();
 /// The message of a refused or failed save, with the system's reason for a failed one.
 [[nodiscard]] QString MeldungNichtGespeichert(const QString& grund = QString());
 

@@ -164,8 +164,7 @@ QString Kartenanfrage(const QString& ort, const QString& street, const QString& 
 QString Kontaktdaten_einlesen() {
     // A folder or FIFO of that name is read too, and so told as unreadable.
     if (privat::vdTest(KonDatei) == QLatin1String("n")) return QString();
-    QString grund;
-    const bool umgewandelt = privat::DateiANSI2UTF8(KonDatei, &grund);
+    const privat::Dateischritt umwandlung = privat::DateiANSI2UTF8(KonDatei);
     QStringList zeilen;
     const privat::Lesung lesung = privat::Datei2StringArray(KonDatei, zeilen);
     if (lesung.status == privat::Lesbarkeit::Unlesbar) {
@@ -176,30 +175,26 @@ QString Kontaktdaten_einlesen() {
     // An empty line written by another program must neither hide the records after it nor let the
     // next save drop them, so it is skipped rather than taken as the end.
     Kontakt += Datensaetze(zeilen);
-    return umgewandelt ? QString() : privat::MeldungUmwandlung(KonDatei, grund);
+    return umwandlung.ok ? QString() : privat::MeldungUmwandlung(KonDatei, umwandlung.grund);
 }
 
-bool Kontaktdatei_schreiben(QString* grund) {
+privat::Dateischritt Kontaktdatei_schreiben() {
     // What the file held is unknown, so writing it would replace the user's contacts unseen.
-    if (KonDateiUnlesbar) return false;
+    if (KonDateiUnlesbar) return {false, KonDateiGrund};
     // In a base folder the user can't write, the file itself may still be.
-    const bool ok =
-        privat::StringArray2Datei(KonDatei, 1, Kontakt, privat::Direktschreiben::WennOrdnerGesperrt, grund);
-    if (!ok) qCWarning(lcKontakte) << "could not write" << KonDatei;
-    return ok;
+    return privat::StringArray2Datei(KonDatei, 1, Kontakt, privat::Direktschreiben::WennOrdnerGesperrt);
 }
 
-bool Kontaktdatei_loeschen(QString* grund) {
-    if (KonDateiUnlesbar) return false;
+privat::Dateischritt Kontaktdatei_loeschen() {
+    if (KonDateiUnlesbar) return {false, KonDateiGrund};
     // unlink(2) itself: what it answers is the reason the user reads, in his language.
-    if (::unlink(QFile::encodeName(KonDatei).constData()) == 0 || errno == ENOENT) return true;
+    if (::unlink(QFile::encodeName(KonDatei).constData()) == 0 || errno == ENOENT) return {};
     const int nummer = errno;
     // A folder that refuses changes to its entries may still let the file be written, as every other
     // save in it is; an empty file reads as no contacts, as a missing one does.
-    if (privat::Bytes2Datei(KonDatei, QByteArray(), privat::Direktschreiben::WennOrdnerGesperrt)) return true;
+    if (privat::Bytes2Datei(KonDatei, QByteArray(), privat::Direktschreiben::WennOrdnerGesperrt)) return {};
     qCWarning(lcKontakte) << "could neither delete nor empty" << KonDatei;
-    if (grund) *grund = privat::Systemgrund(nummer);
-    return false;
+    return {false, privat::Systemgrund(nummer)};
 }
 
 QString MeldungNichtGeloescht(const QString& pfad) {

@@ -6,6 +6,8 @@
 // Kontakte.cpp and touches no widget. The functions that read the contact fields or fill myListBox1
 // live in KontakteFenster.cpp, because they reach Window1.
 
+#include "util/privat.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -77,13 +79,12 @@ inline constexpr char MeldungSchreibfehler[] =
 /// show about a failed repair or an unreadable file, "" when all went well.
 QString Kontaktdaten_einlesen();
 /// Replaces KonDatei atomically with Kontakt's records (in place when only the folder is read-only);
-/// false when the old file is still in place, grund (when given) then the system's reason.
-/// An unreadable KonDatei is never written.
-[[nodiscard]] bool Kontaktdatei_schreiben(QString* grund = nullptr);
+/// not done when the old file is still in place. An unreadable KonDatei is never written.
+privat::Dateischritt Kontaktdatei_schreiben();
 /// Deletes KonDatei with the last contact; where its folder keeps it, empties it in place instead,
-/// which reads as no contacts too. False when the file still holds its records, grund (when given)
-/// then the system's reason for the refused delete. An unreadable KonDatei is left alone.
-[[nodiscard]] bool Kontaktdatei_loeschen(QString* grund = nullptr);
+/// which reads as no contacts too. Not done when the file still holds its records, with the system's
+/// reason for the refused delete. An unreadable KonDatei is left alone.
+privat::Dateischritt Kontaktdatei_loeschen();
 
 // ---- working on the main window (KontakteFenster.cpp)
 

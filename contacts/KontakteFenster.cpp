@@ -61,18 +61,19 @@ void Kontaktsuche_anzeigen(const QString& text) {
 }
 
 bool Kontaktdatei_schreiben_melden() {
-    QString grund;
-    if (Kontaktdatei_schreiben(&grund)) return true;
-    seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei, KonDateiGrund)
-                                    : privat::MitGrund(QString::fromUtf8(MeldungSchreibfehler), grund));
+    const privat::Dateischritt schritt = Kontaktdatei_schreiben();
+    if (schritt.ok) return true;
+    seams::message(KonDateiUnlesbar
+                       ? privat::MeldungUnlesbar(KonDatei, schritt.grund)
+                       : privat::MitGrund(QString::fromUtf8(MeldungSchreibfehler), schritt.grund));
     return false;
 }
 
 bool Kontaktdatei_loeschen_melden() {
-    QString grund;
-    if (Kontaktdatei_loeschen(&grund)) return true;
-    seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei, KonDateiGrund)
-                                    : privat::MitGrund(MeldungNichtGeloescht(KonDatei), grund));
+    const privat::Dateischritt schritt = Kontaktdatei_loeschen();
+    if (schritt.ok) return true;
+    seams::message(KonDateiUnlesbar ? privat::MeldungUnlesbar(KonDatei, schritt.grund)
+                                    : privat::MitGrund(MeldungNichtGeloescht(KonDatei), schritt.grund));
     return false;
 }
 

@@ -36,7 +36,7 @@ bool myListBox::Liste2Datei(const QString& path) {
         bytes += '\n';
     }
     // Replaced whole, so a failure never leaves half a list.
-    return privat::Bytes2Datei(path, bytes);
+    return privat::Bytes2Datei(path, bytes).ok;
 }
 
 void myListBox::Datei2Liste(const QString& path) {

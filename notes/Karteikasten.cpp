@@ -117,16 +117,12 @@ QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz) {
     return t.toUtf8();
 }
 
-Anlage LeereDateiAnlegen(const QString& path, QString* grund) {
-    if (privat::vdTest(path) != QLatin1String("n")) return Anlage::Existiert;
+privat::Dateischritt LeereDateiAnlegen(const QString& path) {
+    if (privat::vdTest(path) != QLatin1String("n")) return {false, privat::Systemgrund(EEXIST)};
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EEXIST) return Anlage::Existiert;
-        if (grund) *grund = privat::Systemgrund(errno);
-        return Anlage::Fehler;
-    }
+    if (fd < 0) return {false, privat::Systemgrund(errno)};
     ::close(fd);
-    return Anlage::Angelegt;
+    return {};
 }
 
 QString GezeigterPfad() {
@@ -181,11 +177,12 @@ Sicherung Sichern(const QString& editorText) {
     const QString path = GezeigterPfad();
     const QByteArray bytes = Speicherbytes(editorText, gezeigt);
     // In a folder the user can't write the file can still be overwritten in place.
-    QString grund;
-    if (!privat::Bytes2Datei(path, bytes, privat::Direktschreiben::WennOrdnerGesperrt, &grund)) {
+    const privat::Dateischritt schritt =
+        privat::Bytes2Datei(path, bytes, privat::Direktschreiben::WennOrdnerGesperrt);
+    if (!schritt.ok) {
         s.ok = false;
-        s.meldung =
-            privat::MitGrund(QStringLiteral("Die Notiz konnte nicht gespeichert werden:\n") + path, grund);
+        s.meldung = privat::MitGrund(QStringLiteral("Die Notiz konnte nicht gespeichert werden:\n") + path,
+                                     schritt.grund);
         return s;
     }
     gezeigt.geladeneBytes = bytes;

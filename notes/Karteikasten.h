@@ -3,6 +3,8 @@
 // Nothing here includes QtWidgets or Window1; the functions that fill controls are declared at the end
 // and defined in KarteikastenAnzeige.cpp.
 
+#include "util/privat.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -72,10 +74,9 @@ void reset();
 /// or CR; LF when it holds none).
 [[nodiscard]] QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz);
 
-enum class Anlage { Angelegt, Existiert, Fehler };
-/// Creates an empty file; an existing file is never truncated. On Fehler, grund (when given) is the
-/// system's reason in its own words.
-[[nodiscard]] Anlage LeereDateiAnlegen(const QString& path, QString* grund = nullptr);
+/// Creates an empty file; anything already at path (a link, a FIFO) is never opened nor truncated: the
+/// step is then not done, for the system's "file exists".
+privat::Dateischritt LeereDateiAnlegen(const QString& path);
 
 /// The shown note's path, "" while the editor shows none.
 [[nodiscard]] QString GezeigterPfad();
@@ -124,23 +125,25 @@ struct VorabSicherung {
 [[nodiscard]] bool LoeschbareKategorie(const QString& kategorie);
 
 // ---- steps on disk of the entry and category commands (KarteikastenDateien.cpp)
-/// What a step on disk did: done, or the message for the user with the path and the system's reason.
-struct Dateischritt {
-    bool ok = true;
-    QString meldung;
-};
+// Each step answers whether it was done and, if not, the system's reason; the ...Meldung beside it
+// makes of that reason what the user reads: what failed, the path, then "Grund: " and the reason.
 /// Deletes the entry's file at pfad; a file that is gone already counts as deleted.
-[[nodiscard]] Dateischritt EintragLoeschen(const QString& eintrag, const QString& pfad);
+privat::Dateischritt EintragLoeschen(const QString& pfad);
+[[nodiscard]] QString LoeschMeldung(const QString& eintrag, const QString& pfad, const QString& grund);
 /// Moves the entry's file from quelle to ziel, never over anything at ziel; to another file system
 /// by a copy, synced before the file at quelle goes.
-[[nodiscard]] Dateischritt EintragVerschieben(const QString& eintrag, const QString& quelle,
-                                              const QString& ziel);
+privat::Dateischritt EintragVerschieben(const QString& quelle, const QString& ziel);
+[[nodiscard]] QString VerschiebeMeldung(const QString& eintrag, const QString& quelle, const QString& ziel,
+                                        const QString& grund);
 /// Gives the entry's file at pfad the name neuerName + ".kkt" in its folder, never over anything there.
-[[nodiscard]] Dateischritt EintragUmbenennen(const QString& eintrag, const QString& pfad,
-                                             const QString& neuerName);
+privat::Dateischritt EintragUmbenennen(const QString& pfad, const QString& neuerName);
+[[nodiscard]] QString UmbenennMeldung(const QString& eintrag, const QString& pfad, const QString& neuerName,
+                                      const QString& grund);
 /// Creates the category's folder at pfad.
-[[nodiscard]] Dateischritt KategorieAnlegen(const QString& kategorie, const QString& pfad);
-/// The message for an entry whose file at pfad could not be created for grund.
+privat::Dateischritt KategorieAnlegen(const QString& pfad);
+[[nodiscard]] QString KategorieAnlageMeldung(const QString& kategorie, const QString& pfad,
+                                             const QString& grund);
+/// The message for an entry whose file at pfad could not be created (LeereDateiAnlegen).
 [[nodiscard]] QString AnlageMeldung(const QString& eintrag, const QString& pfad, const QString& grund);
 /// The message for a category folder at pfad that is still there after rm, which said ausgabe.
 [[nodiscard]] QString KategorieBleibtMeldung(const QString& kategorie, const QString& pfad,

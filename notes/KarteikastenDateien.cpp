@@ -22,10 +22,10 @@ QString meldung(const QString& was, const QString& pfade, const QString& grund) 
     return privat::MitGrund(was + QStringLiteral(":\n") + pfade, grund);
 }
 
-Dateischritt fehlgeschlagen(const QString& was, const QString& pfade, int fehler) {
+privat::Dateischritt fehlgeschlagen(const char* was, const QString& pfade, int fehler) {
     const QString grund = privat::Systemgrund(fehler);
     qCWarning(lcNotes) << was << pfade << grund;
-    return {false, meldung(was, pfade, grund)};
+    return {false, grund};
 }
 
 QString eintragKonnteNicht(const QString& eintrag, const QString& was) {
@@ -121,32 +121,54 @@ int verschieben(const QString& quelle, const QString& ziel) {
 }
 } // namespace
 
-Dateischritt EintragLoeschen(const QString& eintrag, const QString& pfad) {
+privat::Dateischritt EintragLoeschen(const QString& pfad) {
     // A link is removed, never what it leads to.
     if (::unlink(QFile::encodeName(pfad).constData()) == 0 || errno == ENOENT) return {};
-    return fehlgeschlagen(eintragKonnteNicht(eintrag, QString::fromUtf8("gelöscht")), pfad, errno);
+    return fehlgeschlagen("cannot delete", pfad, errno);
 }
 
-Dateischritt EintragVerschieben(const QString& eintrag, const QString& quelle, const QString& ziel) {
+privat::Dateischritt EintragVerschieben(const QString& quelle, const QString& ziel) {
     const int fehler = verschieben(quelle, ziel);
     if (fehler == 0) return {};
-    return fehlgeschlagen(eintragKonnteNicht(eintrag, QStringLiteral("verschoben")),
-                          quelle + QStringLiteral("\nnach ") + ziel, fehler);
+    return fehlgeschlagen("cannot move", quelle + QStringLiteral(" -> ") + ziel, fehler);
 }
 
-Dateischritt EintragUmbenennen(const QString& eintrag, const QString& pfad, const QString& neuerName) {
-    const QString ziel = QFileInfo(pfad).path() + u'/' + neuerName + QStringLiteral(".kkt");
+QString Umbenennungsziel(const QString& pfad, const QString& neuerName) {
+    return QFileInfo(pfad).path() + u'/' + neuerName + QStringLiteral(".kkt");
+}
+
+privat::Dateischritt EintragUmbenennen(const QString& pfad, const QString& neuerName) {
+    const QString ziel = Umbenennungsziel(pfad, neuerName);
     const int fehler = verschieben(pfad, ziel);
     if (fehler == 0) return {};
-    return fehlgeschlagen(eintragKonnteNicht(eintrag, QStringLiteral("umbenannt")),
-                          pfad + QStringLiteral("\nin ") + ziel, fehler);
+    return fehlgeschlagen("cannot rename", pfad + QStringLiteral(" -> ") + ziel, fehler);
 }
 
-Dateischritt KategorieAnlegen(const QString& kategorie, const QString& pfad) {
+privat::Dateischritt KategorieAnlegen(const QString& pfad) {
     if (::mkdir(QFile::encodeName(pfad).constData(), 0777) == 0) return {};
-    return fehlgeschlagen(QStringLiteral("Die Kategorie \"") + kategorie +
-                              QStringLiteral("\" konnte nicht angelegt werden"),
-                          pfad, errno);
+    return fehlgeschlagen("cannot create the category", pfad, errno);
+}
+
+QString LoeschMeldung(const QString& eintrag, const QString& pfad, const QString& grund) {
+    return meldung(eintragKonnteNicht(eintrag, QString::fromUtf8("gelöscht")), pfad, grund);
+}
+
+QString VerschiebeMeldung(const QString& eintrag, const QString& quelle, const QString& ziel,
+                          const QString& grund) {
+    return meldung(eintragKonnteNicht(eintrag, QStringLiteral("verschoben")),
+                   quelle + QStringLiteral("\nnach ") + ziel, grund);
+}
+
+QString UmbenennMeldung(const QString& eintrag, const QString& pfad, const QString& neuerName,
+                        const QString& grund) {
+    return meldung(eintragKonnteNicht(eintrag, QStringLiteral("umbenannt")),
+                   pfad + QStringLiteral("\nin ") + Umbenennungsziel(pfad, neuerName), grund);
+}
+
+QString KategorieAnlageMeldung(const QString& kategorie, const QString& pfad, const QString& grund) {
+    return meldung(QStringLiteral("Die Kategorie \"") + kategorie +
+                       QStringLiteral("\" konnte nicht angelegt werden"),
+                   pfad, grund);
 }
 
 QString AnlageMeldung(const QString& eintrag, const QString& pfad, const QString& grund) {

@@ -108,9 +108,9 @@ bool eintragUmbenennen(const Eintragsbefehl& b) {
     const QString neu = Globale_Werte::eingabe;
     if (neu.isEmpty()) return false;
     w->ListBox1->setFocus();
-    const Karteikasten::Dateischritt schritt = Karteikasten::EintragUmbenennen(b.eintrag, b.pfad, neu);
+    const privat::Dateischritt schritt = Karteikasten::EintragUmbenennen(b.pfad, neu);
     if (!schritt.ok) {
-        seams::message(schritt.meldung);
+        seams::message(Karteikasten::UmbenennMeldung(b.eintrag, b.pfad, neu, schritt.grund));
         return false;
     }
     w->ListBox1->setCellText(b.zeile, 0, neu);
@@ -123,9 +123,9 @@ bool eintragLoeschen(const Eintragsbefehl& b) {
     Window1* w = Window1::instance();
     // The shown note itself is not saved: the user is deleting it, its edit too. Any other is.
     if (!b.gezeigt && !w->saveFirst(b.befehl)) return false;
-    const Karteikasten::Dateischritt schritt = Karteikasten::EintragLoeschen(b.eintrag, b.pfad);
+    const privat::Dateischritt schritt = Karteikasten::EintragLoeschen(b.pfad);
     if (!schritt.ok) {
-        seams::message(schritt.meldung);
+        seams::message(Karteikasten::LoeschMeldung(b.eintrag, b.pfad, schritt.grund));
         return false;
     }
     editorLeeren(); // before the focus moves: no save may bring the file back
@@ -146,10 +146,10 @@ bool eintragVerschieben(const Eintragsbefehl& b) {
     const QString ziel = Globale_Werte::eingabe;
     if (ziel.isEmpty()) return false;
     // Never over an entry of the target category.
-    const Karteikasten::Dateischritt schritt =
-        Karteikasten::EintragVerschieben(b.eintrag, b.pfad, Karteikasten::EintragPfad(ziel, b.eintrag));
+    const QString zielPfad = Karteikasten::EintragPfad(ziel, b.eintrag);
+    const privat::Dateischritt schritt = Karteikasten::EintragVerschieben(b.pfad, zielPfad);
     if (!schritt.ok) {
-        seams::message(schritt.meldung);
+        seams::message(Karteikasten::VerschiebeMeldung(b.eintrag, b.pfad, zielPfad, schritt.grund));
         return false;
     }
     // Saved before the dialog, which took all input meanwhile, or given up now. Let go right after the
@@ -313,10 +313,10 @@ void Window1::Button1_Pressed() {
         seams::message(QStringLiteral("Diese Kategorie existiert bereits"));
         return;
     }
-    const Karteikasten::Dateischritt schritt =
-        Karteikasten::KategorieAnlegen(name, Karteikasten::KategoriePfad(name));
+    const QString pfad = Karteikasten::KategoriePfad(name);
+    const privat::Dateischritt schritt = Karteikasten::KategorieAnlegen(pfad);
     if (!schritt.ok) {
-        schrittFehlgeschlagen(schritt.meldung);
+        schrittFehlgeschlagen(Karteikasten::KategorieAnlageMeldung(name, pfad, schritt.grund));
         return;
     }
     // Saved before the dialog, which took all input meanwhile, or given up now that the command is done.
@@ -400,16 +400,15 @@ void Window1::Button2_Pressed() {
         seams::message(existiert);
         return;
     }
-    QString grund;
-    switch (Karteikasten::LeereDateiAnlegen(pfad, &grund)) {
-    case Karteikasten::Anlage::Existiert:
+    const privat::Dateischritt schritt = Karteikasten::LeereDateiAnlegen(pfad);
+    // Something that came in the meantime (a link, a FIFO) is no new note either.
+    if (!schritt.ok && privat::Dateitest(pfad)) {
         seams::message(existiert);
         return;
-    case Karteikasten::Anlage::Fehler:
-        schrittFehlgeschlagen(Karteikasten::AnlageMeldung(name, pfad, grund));
+    }
+    if (!schritt.ok) {
+        schrittFehlgeschlagen(Karteikasten::AnlageMeldung(name, pfad, schritt.grund));
         return;
-    case Karteikasten::Anlage::Angelegt:
-        break;
     }
     // Saved before the dialog, or given up now that the new note is there to take the editor.
     editorLeeren();
@@ -487,10 +486,11 @@ void Window1::Button4_Pressed() {
     if (!saveFirst(QStringLiteral("drucken"))) return;
     const QString druckdatei = privat::Pfad() + QStringLiteral("/drucktemp.txt");
     // Made fresh each time: a file already there may be the user's, and is neither replaced nor deleted.
-    QString grund;
-    if (!privat::NeueDateiSchreiben(druckdatei, Karteikasten::Editortext().toUtf8(), &grund)) {
+    const privat::Dateischritt schritt =
+        privat::NeueDateiSchreiben(druckdatei, Karteikasten::Editortext().toUtf8());
+    if (!schritt.ok) {
         seams::message(privat::MitGrund(
-            QStringLiteral("Die Druckdatei konnte nicht geschrieben werden:\n") + druckdatei, grund));
+            QStringLiteral("Die Druckdatei konnte nicht geschrieben werden:\n") + druckdatei, schritt.grund));
         return;
     }
     privat::DruckeDatei(druckdatei);

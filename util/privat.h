@@ -52,6 +52,13 @@ enum class Lesbarkeit { Fehlt, Gelesen, Unlesbar };
 /// The largest file read: far beyond any note or data file, far below what memory holds.
 inline constexpr qint64 kGroessteDatei = 256LL * 1024 * 1024;
 
+/// What a file step came to: done, or not done and why. One form for every step that can fail.
+struct [[nodiscard]] Dateischritt {
+    bool ok = true;
+    QString grund; // why not, in the system's words; "" when done
+    explicit operator bool() const { return ok; }
+};
+
 struct Lesung {
     Lesbarkeit status = Lesbarkeit::Fehlt;
     QString grund; // why an Unlesbar file could not be read, in the system's words
@@ -95,27 +102,27 @@ Lesung Datei2StringArray(const QString& path, QStringList& lines);
 /// Line n counted from 1; "" for n < 1, past the end, or when path is not a file.
 [[nodiscard]] QString LeseZeile(const QString& path, qint64 n);
 /// Replaces the file atomically with text (plus LF when asLine); false when nothing was written.
-[[nodiscard]] bool String2Datei(const QString& path, const QString& text, bool asLine);
+Dateischritt String2Datei(const QString& path, const QString& text, bool asLine);
 /// Appends text plus LF, creating the file when missing; false when the write failed.
 [[nodiscard]] bool String2DateiAdd(const QString& path, const QString& text);
-/// Replaces the file atomically with lines[first..] each followed by LF; false when nothing was written
-/// (grund, when given, then gets the system's reason). direkt as for Bytes2Datei.
-[[nodiscard]] bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines,
-                                     Direktschreiben direkt = Direktschreiben::Nie, QString* grund = nullptr);
+/// Replaces the file atomically with lines[first..] each followed by LF; not done when nothing was
+/// written. direkt as for Bytes2Datei.
+Dateischritt StringArray2Datei(const QString& path, qint64 first, const QStringList& lines,
+                               Direktschreiben direkt = Direktschreiben::Nie);
 
 /// Replaces the file atomically with bytes: written whole to a short-named file beside it (its user's
 /// alone until then), given the file's mode (and, as root, its owner), synced, renamed over it, then
 /// the folder synced, so an entry name up to the file system's limit can be saved and a reported save
-/// survives a power cut. A symlink is written through. False, with grund (when given) the system's
-/// reason, when the bytes, the mode or the owner could not be set (old file untouched, nothing left
+/// survives a power cut. A symlink is written through. Not done, with the system's reason, when the
+/// bytes, the mode or the owner could not be set (old file untouched, nothing left
 /// behind), or when the file exists and is not writable or is no regular file (nothing written). Once
 /// renamed, the file is saved: a folder that can't be opened or synced afterwards is only logged.
-[[nodiscard]] bool Bytes2Datei(const QString& path, const QByteArray& bytes,
-                               Direktschreiben direkt = Direktschreiben::Nie, QString* grund = nullptr);
+Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes,
+                         Direktschreiben direkt = Direktschreiben::Nie);
 /// Writes bytes to a file made fresh at path, its user's alone (0600): a link standing there is removed,
-/// never followed; anything else there is left alone. False, with grund (when given) the system's
-/// reason, when the file could not be made or written (a file made here is removed again).
-[[nodiscard]] bool NeueDateiSchreiben(const QString& path, const QByteArray& bytes, QString* grund = nullptr);
+/// never followed; anything else there is left alone. Not done, with the system's reason, when the file
+/// could not be made or written (a file made here is removed again).
+Dateischritt NeueDateiSchreiben(const QString& path, const QByteArray& bytes);
 /// True for the name of Bytes2Datei's temporary file, which a killed program may leave behind.
 [[nodiscard]] bool IstSchreibrest(const QString& name);
 /// The file's raw bytes; empty when nothing is at path.
@@ -124,8 +131,8 @@ Lesung Datei2StringArray(const QString& path, QStringList& lines);
 [[nodiscard]] QString TestDateiEncoding(const QString& path);
 /// The start-up repair: rewrites a file that is not clean UTF-8 as BytesAlsText reads it, in UTF-8
 /// (atomically, line ends kept, never creating a file); where its folder refuses new files, the file
-/// stays as it is. False only when that rewrite failed; grund (when given) then gets the system's reason.
-bool DateiANSI2UTF8(const QString& path, QString* grund = nullptr);
+/// stays as it is. Not done only when that rewrite failed.
+Dateischritt DateiANSI2UTF8(const QString& path);
 /// Encoding code of bytes as BytesAlsText reads them: "utf8", "utf16", "utf32", else "ansi".
 [[nodiscard]] QString TestBytesEncoding(const QByteArray& bytes);
 /// Windows-1252 bytes as text.

@@ -138,11 +138,10 @@ bool IstSchreibrest(const QString& name) {
     return true;
 }
 
-bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben direkt, QString* grund) {
-    const auto fehler = [grund](const char* was, const QString& datei, const QString& warum) {
+Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben direkt) {
+    const auto fehler = [](const char* was, const QString& datei, const QString& warum) {
         qCWarning(lcPrivat) << was << datei << warum;
-        if (grund) *grund = warum;
-        return false;
+        return Dateischritt{false, warum};
     };
     if (path.trimmed().isEmpty()) return fehler("no path", path, Systemgrund(ENOENT));
     const QString endgueltig = endgueltigerPfad(path);
@@ -162,7 +161,7 @@ bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben d
         const int nummer = errno;
         if (direkt == Direktschreiben::WennOrdnerGesperrt && vorhanden &&
             (nummer == EACCES || nummer == EPERM)) {
-            if (direktSchreiben(datei, bytes)) return true;
+            if (direktSchreiben(datei, bytes)) return {};
             return fehler("direct write failed", endgueltig, Systemgrund(errno));
         }
         return fehler("cannot write beside", endgueltig, Systemgrund(nummer));
@@ -190,16 +189,15 @@ bool Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben d
     // The new name lives in the folder: until the folder reaches the disk, a power cut may bring the
     // old file back after the save was reported done.
     ordnerSyncen(ordner);
-    return true;
+    return {};
 }
 
-bool NeueDateiSchreiben(const QString& path, const QByteArray& bytes, QString* grund) {
+Dateischritt NeueDateiSchreiben(const QString& path, const QByteArray& bytes) {
     const QByteArray datei = QFile::encodeName(path);
-    const auto fehler = [grund, &path](const char* was, int nummer) {
+    const auto fehler = [&path](const char* was, int nummer) {
         const QString warum = Systemgrund(nummer);
         qCWarning(lcPrivat) << was << path << warum;
-        if (grund) *grund = warum;
-        return false;
+        return Dateischritt{false, warum};
     };
     // A link is nothing the program made: it goes, and nothing is written where it led.
     struct stat st {};
@@ -218,7 +216,7 @@ bool NeueDateiSchreiben(const QString& path, const QByteArray& bytes, QString* g
         ::unlink(datei.constData()); // made here a moment ago
         return fehler("write failed", nummer);
     }
-    return true;
+    return {};
 }
 
 } // namespace privat

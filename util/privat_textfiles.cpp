@@ -418,7 +418,7 @@ QString LeseZeile(const QString& path, qint64 n) {
     return found;
 }
 
-bool String2Datei(const QString& path, const QString& text, bool asLine) {
+Dateischritt String2Datei(const QString& path, const QString& text, bool asLine) {
     QByteArray bytes = text.toUtf8();
     if (asLine) bytes.append('\n');
     return Bytes2Datei(path, bytes);
@@ -442,14 +442,14 @@ bool String2DateiAdd(const QString& path, const QString& text) {
     return true;
 }
 
-bool StringArray2Datei(const QString& path, qint64 first, const QStringList& lines, Direktschreiben direkt,
-                       QString* grund) {
+Dateischritt StringArray2Datei(const QString& path, qint64 first, const QStringList& lines,
+                               Direktschreiben direkt) {
     QByteArray bytes;
     for (qint64 i = qMax<qint64>(first, 0); i < lines.size(); ++i) {
         bytes += lines.at(qsizetype(i)).toUtf8();
         bytes += '\n';
     }
-    return Bytes2Datei(path, bytes, direkt, grund);
+    return Bytes2Datei(path, bytes, direkt);
 }
 
 QByteArray BinDatei2String(const QString& path) {
@@ -479,22 +479,18 @@ QString TestDateiEncoding(const QString& path) {
     return TestBytesEncoding(inhalt.bytes);
 }
 
-bool DateiANSI2UTF8(const QString& path, QString* grund) {
+Dateischritt DateiANSI2UTF8(const QString& path) {
     // Missing or unreadable: nothing to repair here; the reader reports an unreadable file, once.
     const Dateiinhalt inhalt = lesen(path, false);
-    if (inhalt.status != Lesbarkeit::Gelesen || istUtf8(inhalt.bytes)) return true;
+    if (inhalt.status != Lesbarkeit::Gelesen || istUtf8(inhalt.bytes)) return {};
     // The repair is nothing the user asked for and every reader decodes by content: where it can't
     // be atomic (a folder that refuses new files), the file stays as it is.
     const QString ordner = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
     if (::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) != 0) {
         qCInfo(lcPrivat) << "not converting" << path << "to UTF-8:" << ordner << Systemgrund(errno);
-        return true;
+        return {};
     }
-    if (!Bytes2Datei(path, BytesAlsText(inhalt.bytes).toUtf8(), Direktschreiben::Nie, grund)) {
-        qCWarning(lcPrivat) << "could not convert" << path << "to UTF-8";
-        return false;
-    }
-    return true;
+    return Bytes2Datei(path, BytesAlsText(inhalt.bytes).toUtf8());
 }
 
 QString Ansi2String(const QByteArray& bytes) {

@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(w->TextArea1->toPlainText(), QString());
         clickEntry("Alpha");
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha"));
-        QCOMPARE(Karteikasten::LeereDateiAnlegen(fifo), Karteikasten::Anlage::Existiert);
+        QVERIFY(!Karteikasten::LeereDateiAnlegen(fifo).ok);
         QVERIFY(istFifo(fifo));
         QCOMPARE(fx->messages.texts.size(), 1);
     }

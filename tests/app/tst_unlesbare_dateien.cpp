@@ -154,7 +154,7 @@ private slots:
         QVERIFY(QFile::setPermissions(base.file("kat"), ordnerFrei ? kOrdnerFrei : kOrdnerNurLesen));
         const auto weise =
             direkt ? privat::Direktschreiben::WennOrdnerGesperrt : privat::Direktschreiben::Nie;
-        QCOMPARE(privat::Bytes2Datei(datei, "neu", weise), geschrieben);
+        QCOMPARE(privat::Bytes2Datei(datei, "neu", weise).ok, geschrieben);
         QVERIFY(QFile::setPermissions(base.file("kat"), kOrdnerFrei));
         QCOMPARE(base.read("kat/notiz.kkt"),
                  geschrieben ? QByteArray("neu") : QByteArray("alter, etwas laengerer Text"));
@@ -171,7 +171,8 @@ private slots:
             FileSizeLimit voll(rlim_t(alt.size()) + 2);
             QVERIFY(voll.ok());
             geschrieben = privat::Bytes2Datei(base.file("kat/notiz.kkt"), QByteArray(200, 'x'),
-                                              privat::Direktschreiben::WennOrdnerGesperrt);
+                                              privat::Direktschreiben::WennOrdnerGesperrt)
+                              .ok;
         }
         QVERIFY(QFile::setPermissions(base.file("kat"), kOrdnerFrei));
         QVERIFY(!geschrieben);

@@ -256,16 +256,16 @@ private slots:
     void newFileNeverTruncates() {
         TempBase base;
         base.write("Karteikasten/A/da.kkt", "Inhalt");
-        QCOMPARE(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/A/da.kkt")),
-                 Karteikasten::Anlage::Existiert);
+        const privat::Dateischritt da = Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/A/da.kkt"));
+        QVERIFY(!da.ok);
+        QCOMPARE(da.grund, privat::Systemgrund(EEXIST));
         QCOMPARE(base.read("Karteikasten/A/da.kkt"), QByteArray("Inhalt"));
-        QCOMPARE(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/A/neu.kkt")),
-                 Karteikasten::Anlage::Angelegt);
+        QVERIFY(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/A/neu.kkt")).ok);
         QCOMPARE(QFileInfo(base.file("Karteikasten/A/neu.kkt")).size(), 0);
-        QString grund;
-        QCOMPARE(Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/fehlt/neu.kkt"), &grund),
-                 Karteikasten::Anlage::Fehler);
-        QCOMPARE(grund, privat::Systemgrund(ENOENT)); // the system's reason, for the user
+        const privat::Dateischritt fehlt =
+            Karteikasten::LeereDateiAnlegen(base.file("Karteikasten/fehlt/neu.kkt"));
+        QVERIFY(!fehlt.ok);
+        QCOMPARE(fehlt.grund, privat::Systemgrund(ENOENT)); // the system's reason, for the user
     }
 
     void trefferFindsOverlappingHits_data() {

@@ -110,9 +110,9 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QRegularExpression::escape(base.path()) + ".*" +
                                                     QRegularExpression::escape(privat::Systemgrund(fehler))));
-        QString grund = "unberührt";
-        QVERIFY(privat::Bytes2Datei(base.file("termine.txt"), "neu\n", privat::Direktschreiben::Nie, &grund));
-        QCOMPARE(grund, QString("unberührt"));
+        const privat::Dateischritt schritt = privat::Bytes2Datei(base.file("termine.txt"), "neu\n");
+        QVERIFY(schritt.ok);
+        QCOMPARE(schritt.grund, QString());
         QCOMPARE(base.read("termine.txt"), QByteArray("neu\n"));
         QCOMPARE(eintraege(base.path()), QStringList{"termine.txt"});
     }
@@ -124,11 +124,9 @@ private slots:
         base.write("daten/termine.txt", "alt\n");
         const QString ordner = base.file("daten");
         QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0300) == 0);
-        QString grund;
-        const bool geschrieben =
-            privat::Bytes2Datei(ordner + "/termine.txt", "neu\n", privat::Direktschreiben::Nie, &grund);
+        const privat::Dateischritt schritt = privat::Bytes2Datei(ordner + "/termine.txt", "neu\n");
         QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0700) == 0);
-        QVERIFY2(geschrieben, qPrintable(grund));
+        QVERIFY2(schritt.ok, qPrintable(schritt.grund));
         QCOMPARE(base.read("daten/termine.txt"), QByteArray("neu\n"));
         QCOMPARE(eintraege(ordner), QStringList{"termine.txt"});
         if (::geteuid() != 0) QCOMPARE(aufrufe.gesyncteOrdner, QStringList());
@@ -141,10 +139,9 @@ private slots:
         base.write("termine.txt", "alt\n");
         QVERIFY(QFile::setPermissions(base.file("termine.txt"), QFile::ReadOwner | QFile::WriteOwner));
         aufrufe.fchmodFehler = EPERM;
-        QString grund;
-        QVERIFY(
-            !privat::Bytes2Datei(base.file("termine.txt"), "neu\n", privat::Direktschreiben::Nie, &grund));
-        QCOMPARE(grund, privat::Systemgrund(EPERM));
+        const privat::Dateischritt schritt = privat::Bytes2Datei(base.file("termine.txt"), "neu\n");
+        QVERIFY(!schritt.ok);
+        QCOMPARE(schritt.grund, privat::Systemgrund(EPERM));
         QCOMPARE(base.read("termine.txt"), QByteArray("alt\n"));
         QCOMPARE(eintraege(base.path()), QStringList{"termine.txt"});
     }
@@ -186,7 +183,7 @@ private slots:
             QVERIFY(::chmod(d.constData(), mode_t(vorher)) == 0);
         }
         const mode_t alteMaske = ::umask(mode_t(umaske));
-        const bool geschrieben = privat::Bytes2Datei(datei, "neuer Text\n");
+        const bool geschrieben = privat::Bytes2Datei(datei, "neuer Text\n").ok;
         ::umask(alteMaske);
         QVERIFY(geschrieben);
         QVERIFY2(privat::IstSchreibrest(aufrufe.modusDatei), qPrintable(aufrufe.modusDatei));
@@ -215,9 +212,8 @@ private slots:
         QVERIFY(::chmod(d.constData(), mode_t(modus)) == 0);
         struct stat vorher {};
         QVERIFY(::stat(d.constData(), &vorher) == 0);
-        QString grund;
-        QVERIFY2(privat::Bytes2Datei(base.file("termine.txt"), "neu\n", privat::Direktschreiben::Nie, &grund),
-                 qPrintable(grund));
+        const privat::Dateischritt schritt = privat::Bytes2Datei(base.file("termine.txt"), "neu\n");
+        QVERIFY2(schritt.ok, qPrintable(schritt.grund));
         struct stat nachher {};
         QVERIFY(::stat(d.constData(), &nachher) == 0);
         QCOMPARE(nachher.st_uid, vorher.st_uid);
@@ -298,10 +294,10 @@ private slots:
         QVERIFY(::stat(z.constData(), &st) == 0);
         const mode_t artVorher = st.st_mode & S_IFMT;
 
-        QString grund;
-        QVERIFY(!privat::Bytes2Datei(base.file("termine.txt"), "neu\n",
-                                     privat::Direktschreiben::WennOrdnerGesperrt, &grund));
-        QVERIFY(!grund.isEmpty());
+        const privat::Dateischritt schritt = privat::Bytes2Datei(base.file("termine.txt"), "neu\n",
+                                                                 privat::Direktschreiben::WennOrdnerGesperrt);
+        QVERIFY(!schritt.ok);
+        QVERIFY(!schritt.grund.isEmpty());
         QCOMPARE(eintraege(base.path()), vorher);
         QVERIFY(::stat(z.constData(), &st) == 0);
         QCOMPARE(st.st_mode & S_IFMT, artVorher);
@@ -324,18 +320,16 @@ private slots:
         QFETCH(int, fehler);
         QFETCH(bool, frisch);
         TempBase base;
-        QString grund;
-        bool geschrieben = true;
+        privat::Dateischritt schritt;
         {
             FileSizeLimit limit(10);
             QVERIFY(limit.ok());
             const QByteArray bytes(100, 'x');
-            geschrieben =
-                frisch ? privat::NeueDateiSchreiben(base.file(datei), bytes, &grund)
-                       : privat::Bytes2Datei(base.file(datei), bytes, privat::Direktschreiben::Nie, &grund);
+            schritt = frisch ? privat::NeueDateiSchreiben(base.file(datei), bytes)
+                             : privat::Bytes2Datei(base.file(datei), bytes);
         }
-        QVERIFY(!geschrieben);
-        QCOMPARE(grund, privat::Systemgrund(fehler));
+        QVERIFY(!schritt.ok);
+        QCOMPARE(schritt.grund, privat::Systemgrund(fehler));
         QVERIFY(eintraege(base.path()).isEmpty());
     }
 
@@ -343,17 +337,18 @@ private slots:
     void repairAndLineWriterGiveTheReason() {
         TempBase base;
         base.write("termine.txt", "M\xFCller\n");
-        QString grund;
+        privat::Dateischritt reparatur;
         {
             FileSizeLimit limit(7);
             QVERIFY(limit.ok());
-            QVERIFY(!privat::DateiANSI2UTF8(base.file("termine.txt"), &grund));
+            reparatur = privat::DateiANSI2UTF8(base.file("termine.txt"));
         }
-        QCOMPARE(grund, privat::Systemgrund(EFBIG));
-        grund.clear();
-        QVERIFY(!privat::StringArray2Datei(base.file("fehlt/termine.txt"), 0, {"x"},
-                                           privat::Direktschreiben::Nie, &grund));
-        QCOMPARE(grund, privat::Systemgrund(ENOENT));
+        QVERIFY(!reparatur.ok);
+        QCOMPARE(reparatur.grund, privat::Systemgrund(EFBIG));
+        const privat::Dateischritt zeilen =
+            privat::StringArray2Datei(base.file("fehlt/termine.txt"), 0, {"x"});
+        QVERIFY(!zeilen.ok);
+        QCOMPARE(zeilen.grund, privat::Systemgrund(ENOENT));
         QCOMPARE(base.read("termine.txt"), QByteArray("M\xFCller\n"));
     }
 };

@@ -72,11 +72,11 @@ private slots:
     void writeFailingHalfWayKeepsOldFile_data() {
         // clang-format off
         QTest::addColumn<Writer>("writer");
-        QTest::newRow("String2Datei") << Writer([](const QString& path, const QString& text) { return privat::String2Datei(path, text, true); });
-        QTest::newRow("StringArray2Datei") << Writer([](const QString& path, const QString& text) { return privat::StringArray2Datei(path, 0, {text, text}); });
-        QTest::newRow("DateiANSI2UTF8") << Writer([](const QString& path, const QString&) { return privat::DateiANSI2UTF8(path); });
+        QTest::newRow("String2Datei") << Writer([](const QString& path, const QString& text) { return privat::String2Datei(path, text, true).ok; });
+        QTest::newRow("StringArray2Datei") << Writer([](const QString& path, const QString& text) { return privat::StringArray2Datei(path, 0, {text, text}).ok; });
+        QTest::newRow("DateiANSI2UTF8") << Writer([](const QString& path, const QString&) { return privat::DateiANSI2UTF8(path).ok; });
         QTest::newRow("String2DateiAdd") << Writer([](const QString& path, const QString& text) { return privat::String2DateiAdd(path, text); });
-        QTest::newRow("Bytes2Datei") << Writer([](const QString& path, const QString& text) { return privat::Bytes2Datei(path, text.toUtf8()); });
+        QTest::newRow("Bytes2Datei") << Writer([](const QString& path, const QString& text) { return privat::Bytes2Datei(path, text.toUtf8()).ok; });
         // clang-format on
     }
     void writeFailingHalfWayKeepsOldFile() {
