@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace testsupport;
 
@@ -161,6 +163,62 @@ private slots:
         }
         QCOMPARE(einmalStarten(ordner), 0);
         QVERIFY(!QFileInfo(sperrdatei).exists() && !QFileInfo(sperrdatei).isSymLink());
+    }
+
+    // The start-up repair writes Windows-1252 data files once as UTF-8, read right ("Maß“" stays that,
+    // however valid its bytes look as UTF-8); a second start changes no byte. Where the folder refuses
+    // new files the repair could not be atomic: the files stay as they are, and no message holds the start.
+    void windows1252DataFilesAreRepairedOnce_data() {
+        // clang-format off
+        QTest::addColumn<bool>("ordnerGesperrt");
+        QTest::newRow("writable folder") << false;
+        QTest::newRow("read-only folder, ordinary user") << true;
+        // clang-format on
+    }
+    void windows1252DataFilesAreRepairedOnce() {
+        QFETCH(bool, ordnerGesperrt);
+        const QString ordner = programmordner();
+        QVERIFY(!ordner.isEmpty());
+        const QByteArray termine(
+            "15.01.2031=10:00=Gru\xdf\x85 an J\xfcrgen\n16.01.2031=10:00=Ma\xdf\x93 halten\n");
+        const QByteArray kontakte("B\xe4"
+                                  "ckerei,Anna,Gro\xdf\x93,,,,,,\n");
+        for (const auto& [name, bytes] :
+             {std::pair{"/termine.txt", termine}, std::pair{"/Kontaktdaten.dat", kontakte}}) {
+            QFile f(ordner + name);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        }
+        const auto lesen = [&ordner](const char* name) {
+            QFile f(ordner + name);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        // Root writes into any folder: the locked case runs as nobody, over a folder that is his.
+        const bool alsNutzer = ordnerGesperrt && ::geteuid() == 0;
+        if (alsNutzer) {
+            QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0755) == 0);
+            const QStringList dateien = QDir(ordner).entryList(QDir::Files) << QString();
+            for (const QString& p : dateien)
+                QVERIFY(::chown(QFile::encodeName(ordner + u'/' + p).constData(), 65534, 65534) == 0);
+        }
+        if (ordnerGesperrt) QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0555) == 0);
+        const auto start = [&] {
+            if (!alsNutzer) return einmalStarten(ordner);
+            QProcess* p = starten("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                              ordner + "/ordavix", "--quit-when-shown"});
+            return p->waitForFinished(60000) && p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+        };
+        QCOMPARE(start(), 0);
+        const QByteArray termineNachher =
+            ordnerGesperrt ? termine
+                           : QByteArray("15.01.2031=10:00=Gruß… an Jürgen\n16.01.2031=10:00=Maß“ halten\n");
+        const QByteArray kontakteNachher =
+            ordnerGesperrt ? kontakte : QByteArray("Bäckerei,Anna,Groß“,,,,,,\n");
+        QCOMPARE(lesen("/termine.txt"), termineNachher);
+        QCOMPARE(lesen("/Kontaktdaten.dat"), kontakteNachher);
+        QCOMPARE(start(), 0);
+        QCOMPARE(lesen("/termine.txt"), termineNachher);
+        QCOMPARE(lesen("/Kontaktdaten.dat"), kontakteNachher);
+        if (ordnerGesperrt) QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0755) == 0);
     }
 
     // The kernel dropped the killed program's lock; the next start removes what its save left.
