@@ -33,46 +33,33 @@ QString eintragKonnteNicht(const QString& eintrag, const QString& was) {
            QStringLiteral(" werden");
 }
 
-// A file written whole and on the disk; errno tells what failed.
+// A file copied whole and on the disk; errno tells what failed.
 bool allesKopieren(int von, int nach) {
     char puffer[65536];
-    for (;;) {
+    for (qint64 ab = 0;;) {
         const ssize_t n = ::read(von, puffer, sizeof puffer);
-        if (n == 0) return ::fsync(nach) == 0 || errno == EINVAL;
+        if (n == 0) return privat::AufPlatte(nach);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        for (ssize_t geschrieben = 0; geschrieben < n;) {
-            const ssize_t m = ::write(nach, puffer + geschrieben, size_t(n - geschrieben));
-            if (m < 0 && errno == EINTR) continue;
-            if (m <= 0) {
-                if (m == 0) errno = ENOSPC;
-                return false;
-            }
-            geschrieben += m;
-        }
+        if (n < 0 || !privat::AllesSchreiben(nach, puffer, n, ab)) return false;
+        ab += n;
     }
 }
 
 bool ordnerAufPlatte(const QByteArray& datei) {
-    const QByteArray ordner = QFile::encodeName(QFileInfo(QFile::decodeName(datei)).absolutePath());
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
-    const int fehler = errno;
-    ::close(fd);
-    errno = fehler;
-    return ok;
+    return privat::OrdnerAufPlatte(QFile::encodeName(QFileInfo(QFile::decodeName(datei)).absolutePath()));
 }
 
 // A note's file onto another file system (a category linked in from there): copied, the copy on the
 // disk, then the original removed; whatever fails leaves the note where it was, and only there.
 int ueberDateisysteme(const QByteArray& von, const QByteArray& nach) {
     const int quelle = ::open(von.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // A link (ELOOP here) or anything but a plain file is no note to copy: it stays on its file system.
+    if (quelle < 0) return errno == ELOOP ? EXDEV : errno;
     struct stat art {};
-    // A link or anything but a plain file is no note to copy.
-    if (quelle < 0 || ::fstat(quelle, &art) != 0 || !S_ISREG(art.st_mode)) {
-        if (quelle >= 0) ::close(quelle);
-        return EXDEV;
+    const int artFehler = ::fstat(quelle, &art) != 0 ? errno : S_ISREG(art.st_mode) ? 0 : EXDEV;
+    if (artFehler != 0) {
+        ::close(quelle);
+        return artFehler;
     }
     const int ziel = ::open(nach.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (ziel < 0) {

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -89,10 +90,17 @@ bool fruehereVersionLaeuft(const QString& sperrdatei) {
     qint64 pid = 0;
     QString rechner, programm;
     // An owner QLockFile can't name (an empty or cut-off file) holds nothing either.
-    const bool lebt =
-        pruefung.error() == QLockFile::LockFailedError && pruefung.getLockInfo(&pid, &rechner, &programm);
-    if (lebt) qCInfo(lcPrivat) << "an earlier version runs here:" << programm << pid << "on" << rechner;
-    return lebt;
+    if (pruefung.error() != QLockFile::LockFailedError || !pruefung.getLockInfo(&pid, &rechner, &programm))
+        return false;
+    // QLockFile can't look at another machine's processes and, without an age limit, would hold such a
+    // file live for ever: a folder copied from an old computer would keep the program out at every start.
+    // The earlier version itself took it over once it was half a minute old.
+    if (!rechner.isEmpty() && rechner != QSysInfo::machineHostName()) {
+        qCInfo(lcPrivat) << "earlier lock file of another machine:" << rechner << sperrdatei;
+        return false;
+    }
+    qCInfo(lcPrivat) << "an earlier version runs here:" << programm << pid << "on" << rechner;
+    return true;
 }
 
 // Whatever an earlier version left under its lock file's name goes; a folder of that name only when

@@ -77,6 +77,8 @@ struct Dateiinhalt : Lesung {
 [[nodiscard]] QString MeldungUmwandlung(const QString& path, const QString& grund);
 /// The system's own words for an error number (a read-only file system, no space left, ...).
 [[nodiscard]] QString Systemgrund(int fehlernummer);
+/// The reason for something that is no regular file where one is read or written (a FIFO, a device).
+[[nodiscard]] QString GrundKeineDatei(bool ordner);
 /// meldung followed by a line naming grund, the system's reason; meldung alone when grund is "".
 [[nodiscard]] QString MitGrund(const QString& meldung, const QString& grund);
 /// Bytes as the text they are, the one decoder of notes and data files: a byte-order mark decides;
@@ -123,6 +125,13 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes,
 /// never followed; anything else there is left alone. Not done, with the system's reason, when the file
 /// could not be made or written (a file made here is removed again).
 Dateischritt NeueDateiSchreiben(const QString& path, const QByteArray& bytes);
+/// Writes n bytes to fd at offset ab, whole; false (errno set, ENOSPC for a short write) when not.
+[[nodiscard]] bool AllesSchreiben(int fd, const char* daten, qsizetype n, qint64 ab = 0);
+/// fsync of fd; a file system that cannot sync counts as synced. False with errno set.
+[[nodiscard]] bool AufPlatte(int fd);
+/// fsync of the folder, so that a name made or renamed in it survives a power cut. False with errno set
+/// when the folder can't be opened or synced.
+[[nodiscard]] bool OrdnerAufPlatte(const QByteArray& ordner);
 /// True for the name of Bytes2Datei's temporary file, which a killed program may leave behind.
 [[nodiscard]] bool IstSchreibrest(const QString& name);
 /// The file's raw bytes; empty when nothing is at path.

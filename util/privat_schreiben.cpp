@@ -61,43 +61,12 @@ mode_t neueDateiRechte() {
     return 0666 & ~maske;
 }
 
-// Unbuffered: a short write (disk full, file-size limit) is seen here and never taken for success.
-bool allesSchreiben(int fd, const QByteArray& bytes, off_t ab = 0) {
-    const char* p = bytes.constData();
-    qsizetype rest = bytes.size();
-    while (rest > 0) {
-        const ssize_t n = ::pwrite(fd, p, size_t(rest), ab);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        p += n;
-        ab += n;
-        rest -= n;
-    }
-    return true;
-}
-
-// A full disk may only show when the data reach it; a file system that cannot sync is no failure.
-bool aufPlatte(int fd) {
-    return ::fsync(fd) == 0 || errno == EINVAL;
-}
-
 // After the rename the save has happened: a folder that can't be opened (no read permission) is left
 // unsynced, and a failed sync is for the log only; the caller shows what the disk now holds.
 void ordnerSyncen(const QByteArray& ordner) {
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        const QString grund = Systemgrund(errno);
-        qCInfo(lcPrivat) << "folder not synced, it can't be opened:" << QFile::decodeName(ordner) << grund;
-        return;
-    }
-    if (!aufPlatte(fd)) {
-        const QString grund = Systemgrund(errno);
-        qCWarning(lcPrivat) << "folder sync failed after the rename:" << QFile::decodeName(ordner) << grund;
-    }
-    ::close(fd);
+    if (OrdnerAufPlatte(ordner)) return;
+    const QString grund = Systemgrund(errno);
+    qCWarning(lcPrivat) << "folder not synced after the rename:" << QFile::decodeName(ordner) << grund;
 }
 
 // In place, for a writable file in a folder that refuses new files. Not atomic, so the old bytes are
@@ -115,10 +84,11 @@ bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
         }
         alt.append(puffer, n);
     }
-    bool ok = allesSchreiben(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && aufPlatte(fd);
+    bool ok = AllesSchreiben(fd, bytes.constData(), bytes.size()) &&
+              ::ftruncate(fd, off_t(bytes.size())) == 0 && AufPlatte(fd);
     if (!ok) {
         const int nummer = errno;
-        (void)(allesSchreiben(fd, alt) && ::ftruncate(fd, off_t(alt.size())) == 0);
+        (void)(AllesSchreiben(fd, alt.constData(), alt.size()) && ::ftruncate(fd, off_t(alt.size())) == 0);
         errno = nummer;
     }
     if (::close(fd) != 0) ok = false;
@@ -126,6 +96,37 @@ bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
 }
 
 } // namespace
+
+// Unbuffered: a short write (disk full, file-size limit) is seen here and never taken for success.
+bool AllesSchreiben(int fd, const char* daten, qsizetype n, qint64 ab) {
+    while (n > 0) {
+        const ssize_t k = ::pwrite(fd, daten, size_t(n), off_t(ab));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) {
+            if (k == 0) errno = ENOSPC;
+            return false;
+        }
+        daten += k;
+        ab += k;
+        n -= k;
+    }
+    return true;
+}
+
+// A full disk may only show when the data reach it; a file system that cannot sync is no failure.
+bool AufPlatte(int fd) {
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+bool OrdnerAufPlatte(const QByteArray& ordner) {
+    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = AufPlatte(fd);
+    const int nummer = errno;
+    ::close(fd);
+    errno = nummer;
+    return ok;
+}
 
 bool IstSchreibrest(const QString& name) {
     const QLatin1StringView praefix(kRestPraefix);
@@ -150,8 +151,7 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
     const bool vorhanden = ::stat(datei.constData(), &alt) == 0;
     // A FIFO, a device, a socket or a folder in the file's place is never replaced nor opened.
     if (vorhanden && !S_ISREG(alt.st_mode))
-        return fehler("not a regular file", endgueltig,
-                      S_ISDIR(alt.st_mode) ? Systemgrund(EISDIR) : QStringLiteral("keine gewöhnliche Datei"));
+        return fehler("not a regular file", endgueltig, GrundKeineDatei(S_ISDIR(alt.st_mode)));
     if (vorhanden && ::access(datei.constData(), W_OK) != 0)
         return fehler("not a writable file", endgueltig, Systemgrund(errno));
     const QByteArray ordner = QFile::encodeName(QFileInfo(endgueltig).absolutePath());
@@ -170,9 +170,9 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
     // one the file system refuses them to would change what the user set, so it is no replacement.
     // Root (started with sudo) gives it the old file's owner too, or the user could not save it again.
     // The owner first: a change of owner clears the set-ID bits, which the mode then puts back.
-    bool ok = allesSchreiben(fd, bytes) &&
+    bool ok = AllesSchreiben(fd, bytes.constData(), bytes.size()) &&
               (!vorhanden || ::geteuid() != 0 || ::fchown(fd, alt.st_uid, alt.st_gid) == 0) &&
-              ::fchmod(fd, vorhanden ? alt.st_mode & 07777 : neueDateiRechte()) == 0 && aufPlatte(fd);
+              ::fchmod(fd, vorhanden ? alt.st_mode & 07777 : neueDateiRechte()) == 0 && AufPlatte(fd);
     int nummer = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -206,7 +206,7 @@ Dateischritt NeueDateiSchreiben(const QString& path, const QByteArray& bytes) {
     // Anything else there may be the user's: the create fails rather than touch it.
     const int fd = ::open(datei.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return fehler("cannot make", errno);
-    bool ok = allesSchreiben(fd, bytes);
+    bool ok = AllesSchreiben(fd, bytes.constData(), bytes.size());
     int nummer = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

@@ -104,10 +104,6 @@ const unsigned char* roh(const QByteArray& b) {
     return reinterpret_cast<const unsigned char*>(b.constData());
 }
 
-bool istUtf8(const QByteArray& b) {
-    return istUtf8(roh(b), 0, b.size());
-}
-
 // How a file's bytes are read; decided once for the whole file.
 enum class Kodierung { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Zeilenweise };
 
@@ -123,32 +119,42 @@ quint32 einheit(const unsigned char* s, int breite, bool le) {
     return v;
 }
 
-// UTF-32 without a mark: every unit a Unicode scalar value, not all of them zero.
+// UTF-32 without a mark: every unit a Unicode scalar value other than zero, most of them below
+// U+10000. UTF-16 read in fours makes values of a higher plane ("a\n" is 0x000A0061).
 bool istUtf32OhneMarke(const unsigned char* s, qsizetype n, bool le) {
-    if (n % 4 != 0) return false;
-    bool text = false;
+    if (n == 0 || n % 4 != 0) return false;
+    qsizetype ersteEbene = 0;
     for (qsizetype k = 0; k < n; k += 4) {
         const quint32 v = einheit(s + k, 4, le);
-        if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
-        text = text || v != 0;
+        if (v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
+        if (v < 0x10000) ++ersteEbene;
     }
-    return text;
+    return ersteEbene * 2 > n / 4;
 }
 
-// Bytes with NULs and no mark, as Windows tools write UTF-16 and UTF-32: UTF-32 when every unit is a
-// scalar value; UTF-16 when the NULs stand in the high byte of at least half of the units and
-// more often there than in the low byte (Latin text has a NUL in nearly every high byte). Text in
-// Windows-1252 or UTF-8 has no NULs at all.
+// UTF-16 without a mark: no unit zero, and at least half of them a Latin-1 character (a zero high
+// byte beside a non-zero low one), as in German or English text. The run of NULs a crash may leave
+// after UTF-8 text has zero units, so it is no UTF-16.
+bool istUtf16OhneMarke(const unsigned char* s, qsizetype n, bool le) {
+    const qsizetype einheiten = n / 2;
+    if (einheiten == 0) return false;
+    qsizetype latein = 0;
+    for (qsizetype k = 0; k + 2 <= n; k += 2) {
+        const unsigned char tief = s[k + (le ? 0 : 1)], hoch = s[k + (le ? 1 : 0)];
+        if (tief == 0 && hoch == 0) return false;
+        if (hoch == 0) ++latein;
+    }
+    return latein * 2 >= einheiten;
+}
+
+// Bytes with NULs and no mark, as Windows tools write UTF-16 and UTF-32, told by where their NULs
+// stand. Text in Windows-1252 or UTF-8 has no NULs at all.
 std::optional<Kodierung> nullmuster(const unsigned char* s, qsizetype n) {
     if (std::memchr(s, 0, size_t(n)) == nullptr) return std::nullopt;
     if (istUtf32OhneMarke(s, n, true)) return Kodierung::Utf32LE;
     if (istUtf32OhneMarke(s, n, false)) return Kodierung::Utf32BE;
-    qsizetype gerade = 0, ungerade = 0;
-    for (qsizetype k = 0; k < n; ++k)
-        if (s[k] == 0) ++(k % 2 ? ungerade : gerade);
-    const qsizetype einheiten = (n + 1) / 2;
-    if (ungerade > gerade && ungerade * 2 >= einheiten) return Kodierung::Utf16LE;
-    if (gerade > ungerade && gerade * 2 >= einheiten) return Kodierung::Utf16BE;
+    if (istUtf16OhneMarke(s, n, true)) return Kodierung::Utf16LE;
+    if (istUtf16OhneMarke(s, n, false)) return Kodierung::Utf16BE;
     return std::nullopt;
 }
 
@@ -234,7 +240,8 @@ QString zeilenweiseLesen(const unsigned char* s, qsizetype von, qsizetype n) {
 // UTF-16 or UTF-32 after the mark: a lone surrogate, a value beyond Unicode or a cut-off last unit
 // becomes one U+FFFD each; a NUL character is dropped, since no text of ours holds one.
 QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breite, bool le) {
-    QString text((n - von) / breite + 1, Qt::Uninitialized);
+    // A unit of either width gives at most one UTF-16 unit per two bytes (an emoji in UTF-32: two per four).
+    QString text((n - von) / 2 + 1, Qt::Uninitialized);
     QChar* const anfang = text.data();
     QChar* out = anfang;
     qsizetype k = von;
@@ -261,10 +268,6 @@ QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breit
 } // namespace
 
 namespace {
-QString nichtGewoehnlich(mode_t art) {
-    return S_ISDIR(art) ? Systemgrund(EISDIR) : QStringLiteral("keine gewöhnliche Datei");
-}
-
 QString zuGross() {
     return Systemgrund(EFBIG) + QStringLiteral(" (über %1 MiB)").arg(kGroessteDatei / (1024 * 1024));
 }
@@ -287,7 +290,7 @@ Dateiinhalt lesen(const QString& path, bool protokollieren) {
         if (errno == ENOENT) return inhalt;
         return unlesbar(Systemgrund(errno));
     }
-    if (!S_ISREG(art.st_mode)) return unlesbar(nichtGewoehnlich(art.st_mode));
+    if (!S_ISREG(art.st_mode)) return unlesbar(GrundKeineDatei(S_ISDIR(art.st_mode)));
     // A file beyond any note or data file would only take the memory and end the program at every start.
     if (art.st_size > kGroessteDatei) return unlesbar(zuGross());
     // Without blocking all the same, should a FIFO have taken the file's place since.
@@ -298,7 +301,7 @@ Dateiinhalt lesen(const QString& path, bool protokollieren) {
     if (::fstat(fd, &art) != 0)
         warum = Systemgrund(errno);
     else if (!S_ISREG(art.st_mode))
-        warum = nichtGewoehnlich(art.st_mode);
+        warum = GrundKeineDatei(S_ISDIR(art.st_mode));
     else if (art.st_size > kGroessteDatei)
         warum = zuGross();
     else
@@ -334,6 +337,10 @@ QString MeldungUnlesbar(const QString& path, const QString& grund) {
             QStringLiteral(
                 "\" konnte nicht gelesen werden. Sie wird bis zum nächsten Start nicht verändert."),
         grund);
+}
+
+QString GrundKeineDatei(bool ordner) {
+    return ordner ? Systemgrund(EISDIR) : QStringLiteral("keine gewöhnliche Datei");
 }
 
 QString Systemgrund(int fehlernummer) {
@@ -482,7 +489,8 @@ QString TestDateiEncoding(const QString& path) {
 Dateischritt DateiANSI2UTF8(const QString& path) {
     // Missing or unreadable: nothing to repair here; the reader reports an unreadable file, once.
     const Dateiinhalt inhalt = lesen(path, false);
-    if (inhalt.status != Lesbarkeit::Gelesen || istUtf8(inhalt.bytes)) return {};
+    if (inhalt.status != Lesbarkeit::Gelesen || erkennen(inhalt.bytes).kodierung == Kodierung::Utf8)
+        return {};
     // The repair is nothing the user asked for and every reader decodes by content: where it can't
     // be atomic (a folder that refuses new files), the file stays as it is.
     const QString ordner = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();

@@ -378,6 +378,12 @@ private slots:
         QTest::newRow("UTF-16BE without mark") << QByteArray("\0M\0\xfc\0\n\xd8\x3d\xde\x00", 10) << QString("Mü\n😀");
         QTest::newRow("UTF-32LE without mark") << QByteArray("M\0\0\0\xfc\0\0\0\n\0\0\0", 12) << QString("Mü\n");
         QTest::newRow("UTF-32BE without mark") << QByteArray("\0\0\0M\0\0\0\xfc", 8) << QString("Mü");
+        QTest::newRow("UTF-32LE with emoji") << QByteArray("\xff\xfe\0\0\x00\xf6\x01\0\x01\xf6\x01\0\x02\xf6\x01\0", 16) << QString("😀😁😂");
+        QTest::newRow("UTF-32BE with emoji, without mark") << QByteArray("\0\0\0M\0\x01\xf6\x00\0\0\0\n", 12) << QString("M😀\n");
+        QTest::newRow("UTF-16LE a line a letter, without mark") << QByteArray("a\0\n\0b\0\n\0", 8) << QString("a\nb\n");
+        // A crash may leave NULs after the text: it is still UTF-8, whatever the count.
+        QTest::newRow("UTF-8 with a NUL tail, odd") << QByteArray("15.01.2031=M\xc3\xbcller\n").append(1001, '\0') << QString("15.01.2031=Müller\n").append(QString(1001, QChar(0)));
+        QTest::newRow("UTF-8 with a NUL tail, even") << QByteArray("15.01.2031=M\xc3\xbcller\n").append(1000, '\0') << QString("15.01.2031=Müller\n").append(QString(1000, QChar(0)));
         // clang-format on
     }
     void decoderReadsEachFileAsWhatItIs() {
@@ -390,7 +396,7 @@ private slots:
         QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
         const QByteArray repariert = base.read("termine.txt");
         QCOMPARE(privat::BytesAlsText(repariert), text);
-        QVERIFY(!repariert.contains('\0'));
+        QCOMPARE(repariert.count('\0'), text.count(QChar(0))); // none from UTF-16 or UTF-32
         QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
         QCOMPARE(base.read("termine.txt"), repariert);
     }

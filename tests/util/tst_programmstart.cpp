@@ -114,6 +114,7 @@ enum class AlteSperre {
     BesitzerTot,
     BesitzerTotNurLesbar,
     FremderProzess,
+    AndererRechner,
     LeererOrdner,
     VollerOrdner,
     VerwaisterLink,
@@ -228,6 +229,8 @@ private slots:
         QTest::newRow("owner killed") << AlteSperre::BesitzerTot << QStringList();
         QTest::newRow("owner killed, file read-only") << AlteSperre::BesitzerTotNurLesbar << QStringList();
         QTest::newRow("owner's process id now another program's") << AlteSperre::FremderProzess << QStringList();
+        // A folder copied from another computer: no owner there can run on this one.
+        QTest::newRow("owner on another machine") << AlteSperre::AndererRechner << QStringList();
         QTest::newRow("empty folder") << AlteSperre::LeererOrdner << QStringList();
         QTest::newRow("folder with a file") << AlteSperre::VollerOrdner << QStringList{".ordavix.lock", ".ordavix.lock/notiz"};
         QTest::newRow("dangling link") << AlteSperre::VerwaisterLink << QStringList();
@@ -259,6 +262,12 @@ private slots:
                        QByteArray::number(QCoreApplication::applicationPid()) + "\nordavix\n" +
                            QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
                            QSysInfo::bootUniqueId() + '\n');
+            break;
+        case AlteSperre::AndererRechner:
+            base.write(Programmstart::AlteSperrdatei,
+                       QByteArray::number(QCoreApplication::applicationPid()) +
+                           "\nordavix\nalter-rechner\n0123456789abcdef0123456789abcdef\n"
+                           "fedcba98-7654-3210-fedc-ba9876543210\n");
             break;
         case AlteSperre::LeererOrdner:
             base.mkdir(Programmstart::AlteSperrdatei);
