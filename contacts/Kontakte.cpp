@@ -2,13 +2,10 @@
 
 #include "util/privat.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <QUrl>
 
 #include <algorithm>
-#include <cerrno>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcKontakte, "ordavix.contacts")
 
@@ -187,14 +184,13 @@ privat::Dateischritt Kontaktdatei_schreiben() {
 
 privat::Dateischritt Kontaktdatei_loeschen() {
     if (KonDateiUnlesbar) return {false, KonDateiGrund};
-    // unlink(2) itself: what it answers is the reason the user reads, in his language.
-    if (::unlink(QFile::encodeName(KonDatei).constData()) == 0 || errno == ENOENT) return {};
-    const int nummer = errno;
+    const privat::Dateischritt entfernt = privat::DateiEntfernen(KonDatei);
+    if (entfernt.ok) return entfernt;
     // A folder that refuses changes to its entries may still let the file be written, as every other
     // save in it is; an empty file reads as no contacts, as a missing one does.
     if (privat::Bytes2Datei(KonDatei, QByteArray(), privat::Direktschreiben::WennOrdnerGesperrt)) return {};
     qCWarning(lcKontakte) << "could neither delete nor empty" << KonDatei;
-    return {false, privat::Systemgrund(nummer)};
+    return entfernt; // the refused delete is what the user asked for, and its reason what he reads
 }
 
 QString MeldungNichtGeloescht(const QString& pfad) {

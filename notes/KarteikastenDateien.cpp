@@ -109,9 +109,7 @@ int verschieben(const QString& quelle, const QString& ziel) {
 } // namespace
 
 privat::Dateischritt EintragLoeschen(const QString& pfad) {
-    // A link is removed, never what it leads to.
-    if (::unlink(QFile::encodeName(pfad).constData()) == 0 || errno == ENOENT) return {};
-    return fehlgeschlagen("cannot delete", pfad, errno);
+    return privat::DateiEntfernen(pfad); // a link is removed, never what it leads to
 }
 
 privat::Dateischritt EintragVerschieben(const QString& quelle, const QString& ziel) {

@@ -10,6 +10,13 @@
 
 namespace privat {
 
+/// What a file step came to: done, or not done and why. One form for every step that can fail.
+struct [[nodiscard]] Dateischritt {
+    bool ok = true;
+    QString grund; // why not, in the system's words; "" when done
+    explicit operator bool() const { return ok; }
+};
+
 // ---- Paths, folders and file operations
 
 /// The folder that holds the program (tests: the temporary base), never with a trailing "/"; "" only
@@ -31,6 +38,9 @@ void Dir2Array(const QString& path, QStringList& list);
 bool MkDir(const QString& path);
 /// Deletes the file (a symlink itself, never its target) or empty folder at path; true on success.
 bool DateiLoeschen(const QString& path);
+/// Removes the file at path (a link itself, never its target); a file that is gone already counts as
+/// removed. Not done, with the system's reason in the user's language, when the system refuses.
+Dateischritt DateiEntfernen(const QString& path);
 /// Renames the item at path to newName within its folder; never overwrites; true on success.
 bool DateiUmbenennen(const QString& path, const QString& newName);
 /// Moves srcFile to the full path dstPath; shows a message for a missing source or target folder.
@@ -51,13 +61,6 @@ enum class Lesbarkeit { Fehlt, Gelesen, Unlesbar };
 
 /// The largest file read: far beyond any note or data file, far below what memory holds.
 inline constexpr qint64 kGroessteDatei = 256LL * 1024 * 1024;
-
-/// What a file step came to: done, or not done and why. One form for every step that can fail.
-struct [[nodiscard]] Dateischritt {
-    bool ok = true;
-    QString grund; // why not, in the system's words; "" when done
-    explicit operator bool() const { return ok; }
-};
 
 struct Lesung {
     Lesbarkeit status = Lesbarkeit::Fehlt;

@@ -10,6 +10,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace privat {
 
 namespace {
@@ -107,6 +110,13 @@ bool DateiLoeschen(const QString& path) {
     if (fi.isDir() && !fi.isSymLink())
         return QDir().rmdir(path); // an empty folder only; trees go through sVerzeichnisLoeschen
     return QFile::remove(path);    // a link is removed, its target stays
+}
+
+Dateischritt DateiEntfernen(const QString& path) {
+    if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT) return {};
+    const QString grund = Systemgrund(errno);
+    qCWarning(lcPrivat) << "cannot remove" << path << grund;
+    return {false, grund};
 }
 
 bool DateiUmbenennen(const QString& path, const QString& newName) {
