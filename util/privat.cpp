@@ -34,8 +34,10 @@ QString RestStr(const QString& s, qint64 n) {
 }
 
 QString Einzeilig(QString s) {
-    // One record per line in the data files: a pasted break would split it.
+    // One record per line in the data files: a pasted break would split it. A NUL from another
+    // program's clipboard is no text: every reading drops it, so it never comes back as typed.
     static const QRegularExpression zeilenende(QStringLiteral("\\r\\n|\\r|\\n"));
+    s.remove(QChar(0));
     return s.replace(zeilenende, QStringLiteral(" "));
 }
 

@@ -85,10 +85,11 @@ struct Dateiinhalt : Lesung {
 /// meldung followed by a line naming grund, the system's reason; meldung alone when grund is "".
 [[nodiscard]] QString MitGrund(const QString& meldung, const QString& grund);
 /// Bytes as the text they are, the one decoder of notes and data files: a byte-order mark decides;
-/// NULs in the pattern of UTF-16 or UTF-32 mean that encoding (a broken unit becomes U+FFFD, a NUL
-/// character is dropped); bytes that are valid UTF-8 as a whole are UTF-8; otherwise line by line, a
-/// line is UTF-8 when it is valid UTF-8 holding a sequence led by C2 or C3 or of three or four bytes,
-/// else Windows-1252. A leading byte-order mark is dropped.
+/// without one, NULs in the pattern of UTF-16 or UTF-32 across the whole file mean that encoding (a
+/// broken unit becomes U+FFFD); bytes that are valid UTF-8 as a whole are UTF-8 unless they hold a
+/// two-byte sequence led by C9, D6, DC or DF; otherwise byte by byte: a valid three- or four-byte
+/// sequence, or a two-byte one led by C2-C5, CE-D1 or D7-D9, is its character, every other byte its
+/// Windows-1252 character. NUL characters are dropped, whatever the encoding; a leading mark too.
 [[nodiscard]] QString BytesAlsText(const QByteArray& bytes);
 /// The lines of text: CR LF, LF and a lone CR each end one; a final line end adds none.
 [[nodiscard]] QStringList Zeilen(const QString& text);
@@ -142,8 +143,9 @@ Dateischritt NeueDateiSchreiben(const QString& path, const QByteArray& bytes);
 /// Encoding code of the file: "utf8", "utf16", "utf32", "ansi", "ascii", "?" or "" when nothing is there.
 [[nodiscard]] QString TestDateiEncoding(const QString& path);
 /// The start-up repair: rewrites a file that is not clean UTF-8 as BytesAlsText reads it, in UTF-8
-/// (atomically, line ends kept, never creating a file); where its folder refuses new files, the file
-/// stays as it is. Not done only when that rewrite failed.
+/// (atomically, line ends kept, never creating a file). Skipped, silently, where the reading had to
+/// drop NULs, where its folder refuses new files, or where the file is not writable. Not done only
+/// when that rewrite failed.
 Dateischritt DateiANSI2UTF8(const QString& path);
 /// Encoding code of bytes as BytesAlsText reads them: "utf8", "utf16", "utf32", else "ansi".
 [[nodiscard]] QString TestBytesEncoding(const QByteArray& bytes);
@@ -186,7 +188,7 @@ void DruckeDatei(const QString& path);
 [[nodiscard]] QString ClearSpaces(const QString& s);
 /// The rest of s from character position n (counted from 1).
 [[nodiscard]] QString RestStr(const QString& s, qint64 n);
-/// s on one line: each line break (CR LF, CR or LF) becomes one blank.
+/// s on one line: each line break (CR LF, CR or LF) becomes one blank, each NUL is dropped.
 [[nodiscard]] QString Einzeilig(QString s);
 
 } // namespace privat

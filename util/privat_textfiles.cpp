@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -72,44 +73,18 @@ int folgenLaenge(const unsigned char* s, qsizetype i, qsizetype n) {
     return len;
 }
 
-// Strict UTF-8 over s[von..bis); stark (when given) tells whether it holds a sequence that Windows-1252
-// text practically never makes: two bytes led by C2 or C3 (the Latin-1 letters and signs) or three or
-// four bytes. Every other pair, like DF 93 ("ß“" in Windows-1252), is valid UTF-8 only by accident.
-bool istUtf8(const unsigned char* s, qsizetype von, qsizetype bis, bool* stark = nullptr) {
-    bool gesehen = false;
-    qsizetype i = von;
-    while (i < bis) {
-        // ASCII runs are the common case: eight bytes at a time.
-        while (i + 8 <= bis) {
-            quint64 w;
-            std::memcpy(&w, s + i, 8);
-            if (w & 0x8080808080808080ULL) break;
-            i += 8;
-        }
-        if (i >= bis) break;
-        if (s[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const int len = folgenLaenge(s, i, bis);
-        if (len == 0) return false;
-        gesehen = gesehen || len > 2 || s[i] <= 0xC3;
-        i += len;
-    }
-    if (stark) *stark = gesehen;
-    return true;
-}
-
 const unsigned char* roh(const QByteArray& b) {
     return reinterpret_cast<const unsigned char*>(b.constData());
 }
 
-// How a file's bytes are read; decided once for the whole file.
-enum class Kodierung { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Zeilenweise };
+// How a file's bytes are read; decided for the whole file.
+enum class Kodierung { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Byteweise };
 
-struct Befund {
+// The text, how it was read, and whether NUL characters were dropped from it.
+struct Lesart {
+    QString text;
     Kodierung kodierung;
-    qsizetype marke; // bytes of the byte-order mark, skipped
+    bool nul = false;
 };
 
 quint32 einheit(const unsigned char* s, int breite, bool le) {
@@ -119,57 +94,68 @@ quint32 einheit(const unsigned char* s, int breite, bool le) {
     return v;
 }
 
-// UTF-32 without a mark: every unit a Unicode scalar value other than zero, most of them below
-// U+10000. UTF-16 read in fours makes values of a higher plane ("a\n" is 0x000A0061).
-bool istUtf32OhneMarke(const unsigned char* s, qsizetype n, bool le) {
-    if (n == 0 || n % 4 != 0) return false;
-    qsizetype ersteEbene = 0;
+// Few against many: a stray U+xx00 character or a CJK name among European text still counts as
+// "nearly all".
+bool kaum(qsizetype wenige, qsizetype viele) {
+    return wenige * 16 <= viele;
+}
+
+// UTF-32 without a mark: every unit other than zero a Unicode scalar value, most of them below
+// U+10000, and the file's LF bytes in line-end units. UTF-16 read in fours makes values of a higher
+// plane ("a\n" is 0x000A0061).
+bool istUtf32OhneMarke(const unsigned char* s, qsizetype n, bool le, qsizetype lfBytes) {
+    if (n % 4 != 0) return false;
+    qsizetype werte = 0, ersteEbene = 0, lf = 0;
     for (qsizetype k = 0; k < n; k += 4) {
         const quint32 v = einheit(s + k, 4, le);
-        if (v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
+        if (v == 0) continue;
+        if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
+        ++werte;
         if (v < 0x10000) ++ersteEbene;
+        if (v == u'\n') ++lf;
     }
-    return ersteEbene * 2 > n / 4;
+    return werte > 0 && ersteEbene * 2 > werte && kaum(lfBytes - lf, lf);
 }
 
-// UTF-16 without a mark: no unit zero, and at least half of them a Latin-1 character (a zero high
-// byte beside a non-zero low one), as in German or English text. The run of NULs a crash may leave
-// after UTF-8 text has zero units, so it is no UTF-16.
-bool istUtf16OhneMarke(const unsigned char* s, qsizetype n, bool le) {
-    const qsizetype einheiten = n / 2;
-    if (einheiten == 0) return false;
-    qsizetype latein = 0;
-    for (qsizetype k = 0; k + 2 <= n; k += 2) {
-        const unsigned char tief = s[k + (le ? 0 : 1)], hoch = s[k + (le ? 1 : 0)];
-        if (tief == 0 && hoch == 0) return false;
-        if (hoch == 0) ++latein;
+// One byte order's view of the file's two-byte units.
+struct Einheiten {
+    qsizetype latein = 0;   // the high byte zero: Latin-1, digits, blanks, line ends
+    qsizetype verkehrt = 0; // the low byte zero: a U+xx00 character, or the other byte order
+    qsizetype fremd = 0;    // CJK, Hangul or private use, which no text of ours holds
+    qsizetype lf = 0;       // line ends
+    void zaehlen(unsigned char tief, unsigned char hoch) {
+        if (hoch == 0) {
+            ++latein;
+            if (tief == '\n') ++lf;
+        } else if (tief == 0) {
+            if (hoch < 0xD8 || hoch > 0xDF) ++verkehrt; // U+DE00 is half of an emoji
+        } else if ((hoch >= 0x30 && hoch <= 0xD7) || (hoch >= 0xE0 && hoch <= 0xF8)) {
+            ++fremd;
+        }
     }
-    return latein * 2 >= einheiten;
-}
+    // Nearly all NULs at this order's high bytes, across the whole file: each line ends in a unit
+    // with a NUL, and the bytes between them read as European text, not as CJK made of ASCII pairs.
+    bool passt(qsizetype lfBytes) const {
+        return latein > 0 && kaum(verkehrt, latein) && kaum(fremd, latein) && kaum(lfBytes - lf, lf);
+    }
+};
 
 // Bytes with NULs and no mark, as Windows tools write UTF-16 and UTF-32, told by where their NULs
-// stand. Text in Windows-1252 or UTF-8 has no NULs at all.
+// stand; a zero unit says nothing. NULs in one part only (a power cut's tail, a pasted line after
+// UTF-8 lines) make no such pattern.
 std::optional<Kodierung> nullmuster(const unsigned char* s, qsizetype n) {
-    if (std::memchr(s, 0, size_t(n)) == nullptr) return std::nullopt;
-    if (istUtf32OhneMarke(s, n, true)) return Kodierung::Utf32LE;
-    if (istUtf32OhneMarke(s, n, false)) return Kodierung::Utf32BE;
-    if (istUtf16OhneMarke(s, n, true)) return Kodierung::Utf16LE;
-    if (istUtf16OhneMarke(s, n, false)) return Kodierung::Utf16BE;
+    const qsizetype lfBytes = std::count(s, s + n, '\n');
+    if (istUtf32OhneMarke(s, n, true, lfBytes)) return Kodierung::Utf32LE;
+    if (istUtf32OhneMarke(s, n, false, lfBytes)) return Kodierung::Utf32BE;
+    Einheiten le, be;
+    for (qsizetype k = 0; k + 2 <= n; k += 2) {
+        if (s[k] == 0 && s[k + 1] == 0) continue;
+        le.zaehlen(s[k], s[k + 1]);
+        be.zaehlen(s[k + 1], s[k]);
+    }
+    if (le.passt(lfBytes)) return Kodierung::Utf16LE;
+    if (be.passt(lfBytes)) return Kodierung::Utf16BE;
     return std::nullopt;
-}
-
-Befund erkennen(const QByteArray& bytes) {
-    const unsigned char* s = roh(bytes);
-    const qsizetype n = bytes.size();
-    // A mark decides; FF FE 00 00 starts UTF-32LE as well as UTF-16LE, the longer reading wins.
-    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4))) return {Kodierung::Utf32LE, 4};
-    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) return {Kodierung::Utf32BE, 4};
-    if (bytes.startsWith("\xFF\xFE")) return {Kodierung::Utf16LE, 2};
-    if (bytes.startsWith("\xFE\xFF")) return {Kodierung::Utf16BE, 2};
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {istUtf8(s, 3, n) ? Kodierung::Utf8 : Kodierung::Zeilenweise, 3};
-    if (const auto breit = nullmuster(s, n)) return {*breit, 0};
-    return {istUtf8(s, 0, n) ? Kodierung::Utf8 : Kodierung::Zeilenweise, 0};
 }
 
 // Windows-1252's 0x80..0x9F; the five undefined bytes pass through as C1 controls, like Qt's codec.
@@ -178,12 +164,8 @@ constexpr std::array<char16_t, 32> kCp1252Hoch = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QChar* alsAnsi(const unsigned char* s, qsizetype von, qsizetype bis, QChar* out) {
-    for (qsizetype i = von; i < bis; ++i) {
-        const unsigned char c = s[i];
-        *out++ = (c >= 0x80 && c <= 0x9F) ? QChar(kCp1252Hoch[c - 0x80]) : QChar(c);
-    }
-    return out;
+QChar ansi(unsigned char c) {
+    return (c >= 0x80 && c <= 0x9F) ? QChar(kCp1252Hoch[c - 0x80]) : QChar(c);
 }
 
 QChar* zeichen(char32_t cp, QChar* out) {
@@ -196,50 +178,102 @@ QChar* zeichen(char32_t cp, QChar* out) {
     return out;
 }
 
-// s[von..bis) is known to be valid UTF-8.
-QChar* alsUtf8(const unsigned char* s, qsizetype von, qsizetype bis, QChar* out) {
-    for (qsizetype i = von; i < bis;) {
+// The valid UTF-8 sequence of len bytes at s.
+QChar* utf8Zeichen(const unsigned char* s, int len, QChar* out) {
+    char32_t cp = s[0] & (0x7F >> len);
+    for (int k = 1; k < len; ++k)
+        cp = cp << 6 | (s[k] & 0x3F);
+    return zeichen(cp, out);
+}
+
+// Two-byte sequences that stay UTF-8 beside Windows-1252 bytes: Latin-1, Latin Extended-A, Greek,
+// Cyrillic, Hebrew and Arabic. Windows-1252 makes them only as "Â Ã Ä Å Î Ï Ð Ñ × Ø Ù" before a sign.
+bool paarBleibtUtf8(unsigned char c) {
+    return (c >= 0xC2 && c <= 0xC5) || (c >= 0xCE && c <= 0xD1) || (c >= 0xD7 && c <= 0xD9);
+}
+
+// "É Ö Ü ß" before a punctuation mark in Windows-1252 ("Maß“" is DF 93); in UTF-8 IPA letters, Hebrew
+// points, Syriac and N'Ko, which a German user's file practically never holds.
+bool paarVerraetAnsi(unsigned char c) {
+    return c == 0xC9 || c == 0xD6 || c == 0xDC || c == 0xDF;
+}
+
+QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breite, bool le, bool& nul);
+
+// s[von..n) without a wide mark. UTF-8 when it is valid UTF-8 as a whole and holds no pair that
+// betrays Windows-1252; otherwise byte by byte: a three- or four-byte sequence and a pair led by one
+// of paarBleibtUtf8 is its character, every other byte its Windows-1252 character. One pass: the
+// reading only starts over when the file turns out not to be UTF-8 after pairs that only a whole
+// UTF-8 file makes. NULs are dropped; the first one asks whether the file is UTF-16 or UTF-32.
+Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool breitMoeglich) {
+    // No byte gives more than one UTF-16 unit, no sequence more units than bytes.
+    Lesart l{QString(n - von, Qt::Uninitialized), Kodierung::Utf8};
+    QChar* const anfang = l.text.data();
+    QChar* out = anfang;
+    bool utf8 = true, nurGanzUtf8 = false;
+    qsizetype i = von;
+    constexpr quint64 eins = 0x0101010101010101ULL, hoch = 0x8080808080808080ULL;
+    while (i < n) {
+        // ASCII without NUL is the common case: eight bytes at a time.
+        while (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, s + i, 8);
+            if ((w & hoch) || ((w - eins) & ~w & hoch)) break;
+            for (int k = 0; k < 8; ++k)
+                *out++ = QChar(s[i + k]);
+            i += 8;
+        }
+        if (i >= n) break;
         const unsigned char c = s[i];
         if (c < 0x80) {
-            *out++ = QChar(c);
+            if (c != 0) {
+                *out++ = QChar(c);
+            } else if (!l.nul) {
+                l.nul = true;
+                if (breitMoeglich) {
+                    if (const auto breit = nullmuster(s, n)) {
+                        const bool vier = *breit == Kodierung::Utf32LE || *breit == Kodierung::Utf32BE;
+                        const bool le = *breit == Kodierung::Utf16LE || *breit == Kodierung::Utf32LE;
+                        bool nul = false;
+                        QString text = breitLesen(s, 0, n, vier ? 4 : 2, le, nul);
+                        return {std::move(text), *breit, nul};
+                    }
+                }
+            }
             ++i;
             continue;
         }
-        const int len = folgenLaenge(s, i, bis);
-        char32_t cp = c & (0x7F >> len);
-        for (int k = 1; k < len; ++k)
-            cp = cp << 6 | (s[i + k] & 0x3F);
-        out = zeichen(cp, out);
-        i += len;
+        const int len = folgenLaenge(s, i, n);
+        if (len > 2 || (len == 2 && paarBleibtUtf8(c))) {
+            out = utf8Zeichen(s + i, len, out);
+            i += len;
+            continue;
+        }
+        if (len == 2 && utf8 && !paarVerraetAnsi(c)) {
+            out = utf8Zeichen(s + i, len, out);
+            nurGanzUtf8 = true;
+            i += len;
+            continue;
+        }
+        if (utf8) {
+            utf8 = false;
+            if (nurGanzUtf8) {
+                i = von;
+                out = anfang;
+                continue;
+            }
+        }
+        *out++ = ansi(c);
+        ++i;
     }
-    return out;
+    l.text.truncate(out - anfang);
+    l.kodierung = utf8 ? Kodierung::Utf8 : Kodierung::Byteweise;
+    return l;
 }
 
-// A file that is not UTF-8 as a whole, line by line: a line is UTF-8 only where it is valid UTF-8 and
-// holds a sequence Windows-1252 practically never makes; every other line is Windows-1252 as a whole.
-// So a line pasted from a UTF-8 file keeps its umlauts, and "Maß“" stays "Maß“".
-QString zeilenweiseLesen(const unsigned char* s, qsizetype von, qsizetype n) {
-    // No byte gives more than one UTF-16 unit.
-    QString text(n - von, Qt::Uninitialized);
-    QChar* const anfang = text.data();
-    QChar* out = anfang;
-    qsizetype i = von;
-    while (i < n) {
-        qsizetype ende = i;
-        while (ende < n && s[ende] != '\n' && s[ende] != '\r')
-            ++ende;
-        bool stark = false;
-        out = istUtf8(s, i, ende, &stark) && stark ? alsUtf8(s, i, ende, out) : alsAnsi(s, i, ende, out);
-        if (ende < n) *out++ = QChar(s[ende]);
-        i = ende + 1;
-    }
-    text.truncate(out - anfang);
-    return text;
-}
-
-// UTF-16 or UTF-32 after the mark: a lone surrogate, a value beyond Unicode or a cut-off last unit
-// becomes one U+FFFD each; a NUL character is dropped, since no text of ours holds one.
-QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breite, bool le) {
+// UTF-16 or UTF-32: a lone surrogate, a value beyond Unicode or a cut-off last unit becomes one U+FFFD
+// each; a NUL character is dropped (nul tells), since no text of ours holds one.
+QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breite, bool le, bool& nul) {
     // A unit of either width gives at most one UTF-16 unit per two bytes (an emoji in UTF-32: two per four).
     QString text((n - von) / 2 + 1, Qt::Uninitialized);
     QChar* const anfang = text.data();
@@ -247,7 +281,10 @@ QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breit
     qsizetype k = von;
     for (; k + breite <= n; k += breite) {
         const quint32 v = einheit(s + k, breite, le);
-        if (v == 0) continue;
+        if (v == 0) {
+            nul = true;
+            continue;
+        }
         if (breite == 4) {
             out = zeichen(v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF) ? char32_t(QChar::ReplacementCharacter)
                                                                        : v,
@@ -264,6 +301,24 @@ QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breit
     if (k < n) *out++ = QChar(QChar::ReplacementCharacter);
     text.truncate(out - anfang);
     return text;
+}
+
+// The one decoder: a byte-order mark decides; without one, achtBit.
+Lesart entschluesseln(const QByteArray& bytes) {
+    const unsigned char* s = roh(bytes);
+    const qsizetype n = bytes.size();
+    const auto breit = [&](qsizetype marke, int breite, bool le, Kodierung k) {
+        Lesart l{QString(), k};
+        l.text = breitLesen(s, marke, n, breite, le, l.nul);
+        return l;
+    };
+    // FF FE 00 00 starts UTF-32LE as well as UTF-16LE: the longer reading wins.
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4))) return breit(4, 4, true, Kodierung::Utf32LE);
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) return breit(4, 4, false, Kodierung::Utf32BE);
+    if (bytes.startsWith("\xFF\xFE")) return breit(2, 2, true, Kodierung::Utf16LE);
+    if (bytes.startsWith("\xFE\xFF")) return breit(2, 2, false, Kodierung::Utf16BE);
+    if (bytes.startsWith("\xEF\xBB\xBF")) return achtBit(s, 3, n, false);
+    return achtBit(s, 0, n, true);
 }
 } // namespace
 
@@ -359,27 +414,7 @@ QString MeldungUmwandlung(const QString& path, const QString& grund) {
 }
 
 QString BytesAlsText(const QByteArray& bytes) {
-    const Befund befund = erkennen(bytes);
-    const unsigned char* s = roh(bytes);
-    const qsizetype n = bytes.size();
-    switch (befund.kodierung) {
-    case Kodierung::Utf8: {
-        QString text(n - befund.marke, Qt::Uninitialized);
-        text.truncate(alsUtf8(s, befund.marke, n, text.data()) - text.constData());
-        return text;
-    }
-    case Kodierung::Utf16LE:
-        return breitLesen(s, befund.marke, n, 2, true);
-    case Kodierung::Utf16BE:
-        return breitLesen(s, befund.marke, n, 2, false);
-    case Kodierung::Utf32LE:
-        return breitLesen(s, befund.marke, n, 4, true);
-    case Kodierung::Utf32BE:
-        return breitLesen(s, befund.marke, n, 4, false);
-    case Kodierung::Zeilenweise:
-        break;
-    }
-    return zeilenweiseLesen(s, befund.marke, n);
+    return entschluesseln(bytes).text;
 }
 
 QStringList Zeilen(const QString& text) {
@@ -464,7 +499,7 @@ QByteArray BinDatei2String(const QString& path) {
 }
 
 QString TestBytesEncoding(const QByteArray& bytes) {
-    switch (erkennen(bytes).kodierung) {
+    switch (entschluesseln(bytes).kodierung) {
     case Kodierung::Utf8:
         return QStringLiteral("utf8");
     case Kodierung::Utf16LE:
@@ -474,7 +509,7 @@ QString TestBytesEncoding(const QByteArray& bytes) {
     case Kodierung::Utf32BE:
         return QStringLiteral("utf32");
     // Every byte has a Windows-1252 reading, so the remaining codes "ascii" and "?" never come up.
-    case Kodierung::Zeilenweise:
+    case Kodierung::Byteweise:
         break;
     }
     return QStringLiteral("ansi");
@@ -489,21 +524,32 @@ QString TestDateiEncoding(const QString& path) {
 Dateischritt DateiANSI2UTF8(const QString& path) {
     // Missing or unreadable: nothing to repair here; the reader reports an unreadable file, once.
     const Dateiinhalt inhalt = lesen(path, false);
-    if (inhalt.status != Lesbarkeit::Gelesen || erkennen(inhalt.bytes).kodierung == Kodierung::Utf8)
-        return {};
-    // The repair is nothing the user asked for and every reader decodes by content: where it can't
-    // be atomic (a folder that refuses new files), the file stays as it is.
-    const QString ordner = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
-    if (::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) != 0) {
-        qCInfo(lcPrivat) << "not converting" << path << "to UTF-8:" << ordner << Systemgrund(errno);
-        return {};
-    }
-    return Bytes2Datei(path, BytesAlsText(inhalt.bytes).toUtf8());
+    if (inhalt.status != Lesbarkeit::Gelesen) return {};
+    const Lesart lesart = entschluesseln(inhalt.bytes);
+    if (lesart.kodierung == Kodierung::Utf8) return {};
+    // The repair is nothing the user asked for and every reader decodes by content, so it is skipped
+    // wherever it would be a guess or can't be done cleanly; each reason is logged once per start.
+    const auto lassen = [&path](const QString& warum) {
+        qCInfo(lcPrivat) << "not converting" << path << "to UTF-8:" << warum;
+        return Dateischritt{};
+    };
+    // NULs the reading had to drop (a power cut's tail, a zero unit): what the file holds is not sure.
+    if (lesart.nul) return lassen(QStringLiteral("it holds NUL bytes"));
+    // A folder that refuses new files: the repair could not be atomic.
+    const QString datei = QFileInfo(path).canonicalFilePath();
+    const QString ordner = QFileInfo(datei).absolutePath();
+    if (::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) != 0)
+        return lassen(ordner + QStringLiteral(": ") + Systemgrund(errno));
+    // A file the user may not write is his to keep as it is.
+    if (::access(QFile::encodeName(datei).constData(), W_OK) != 0) return lassen(Systemgrund(errno));
+    return Bytes2Datei(path, lesart.text.toUtf8());
 }
 
 QString Ansi2String(const QByteArray& bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
-    alsAnsi(roh(bytes), 0, bytes.size(), text.data());
+    QChar* out = text.data();
+    for (const char c : bytes)
+        *out++ = ansi(static_cast<unsigned char>(c));
     return text;
 }
 

@@ -124,6 +124,55 @@ private slots:
         }
     }
 
+    // NULs are never text: a NUL tail (what a power cut leaves) makes no record, and a pasted line of
+    // "x" and NUL keeps its UTF-8 file UTF-8. What holds NULs is not rewritten at start; the next save
+    // writes every record as UTF-8, without a NUL, also where the typed text held one.
+    void nulsAreNoText_data() {
+        // clang-format off
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QStringList>("datensaetze");
+        QTest::addColumn<QStringList>("danach"); // after one more was added, sorted
+        QTest::newRow("NUL tail in contacts") << "Kontaktdaten.dat" << QByteArray("Alpha,Anna,A,1,X,S,0,0,a@b\n").append(8, '\0') << QStringList{"Alpha,Anna,A,1,X,S,0,0,a@b"} << QStringList{"Alpha,Anna,A,1,X,S,0,0,a@b", "Zöllner,,,,,,,,"};
+        QTest::newRow("NUL tail after Windows-1252 appointments") << "termine.txt" << QByteArray("15.01.2031=10:00=M\xfcller\n").append(9, '\0') << QStringList{"15.01.2031=10:00=Müller"} << QStringList{"12.12.2025=04:00=Übergabe", "15.01.2031=10:00=Müller"};
+        QTest::newRow("x NUL line in UTF-8 appointments") << "termine.txt" << QByteArray("16.12.2031=10:00=Zahnarzt\n17.12.2031=11:00=M\xc3\xbcller anrufen\n20.06.2031=04:00=").append(QByteArray("x\0", 2).repeated(60)).append('\n') << QStringList{"16.12.2031=10:00=Zahnarzt", "17.12.2031=11:00=Müller anrufen", "20.06.2031=04:00=" + QString(60, u'x')} << QStringList{"12.12.2025=04:00=Übergabe", "20.06.2031=04:00=" + QString(60, u'x'), "16.12.2031=10:00=Zahnarzt", "17.12.2031=11:00=Müller anrufen"};
+        // clang-format on
+    }
+    void nulsAreNoText() {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, vorher);
+        QFETCH(QStringList, datensaetze);
+        QFETCH(QStringList, danach);
+        WindowFixture fx;
+        fx.fixClock(kJetzt);
+        fx.base.write(datei, vorher);
+        Window1* w = fx.open();
+        QVERIFY(fx.messages.texts.isEmpty());
+        const auto gelesen = [&] {
+            return istTermine(datei) ? Terminkalender::Termine : Kontakte::Kontakt.mid(1);
+        };
+        QCOMPARE(gelesen(), datensaetze);
+        const platform::ListBox* liste =
+            istTermine(datei) ? w->ListBox2 : static_cast<platform::ListBox*>(w->myListBox1);
+        QCOMPARE(liste->rowCount(), datensaetze.size());
+        QCOMPARE(fx.base.read(datei), vorher);
+
+        // Typed or pasted with a NUL, as another program's clipboard may hold it.
+        w->switchPage(istTermine(datei) ? Window1::AppointmentsPage : Window1::ContactsPage);
+        if (istTermine(datei)) {
+            w->Label4->setText("12.12.2025");
+            w->PopupMenu2->setSelectedRow(0);
+            w->TextField3->setText(QStringLiteral("Über") + QChar(0) + QStringLiteral("gabe"));
+            QTest::mouseClick(w->Button5, Qt::LeftButton);
+        } else {
+            w->TextField6->setText(QStringLiteral("Zöll") + QChar(0) + QStringLiteral("ner"));
+            QTest::mouseClick(w->Button12, Qt::LeftButton);
+        }
+        QVERIFY(fx.messages.texts.isEmpty());
+        QCOMPARE(gelesen(), danach);
+        QCOMPARE(fx.base.read(datei), (danach.join(u'\n') + u'\n').toUtf8());
+    }
+
     // With the disk full at start the Windows-1252 file stays as it is; once there is room again, the
     // first save writes every character the file held, none as a replacement character.
     void failedConversionIsToldAndLaterSaveKeepsEveryUmlaut_data() {

@@ -166,41 +166,50 @@ private slots:
     }
 
     // The start-up repair writes Windows-1252 data files once as UTF-8, read right ("Maß“" stays that,
-    // however valid its bytes look as UTF-8); a second start changes no byte. Where the folder refuses
-    // new files the repair could not be atomic: the files stay as they are, and no message holds the start.
+    // however valid its bytes look as UTF-8; a UTF-8 line extended in a Windows-1252 editor keeps both
+    // parts); a second start changes no byte. Where the folder refuses new files the repair could not
+    // be atomic, and a file the user may not write can't be replaced: the files stay as they are, and
+    // no message holds the start.
     void windows1252DataFilesAreRepairedOnce_data() {
         // clang-format off
-        QTest::addColumn<bool>("ordnerGesperrt");
-        QTest::newRow("writable folder") << false;
-        QTest::newRow("read-only folder, ordinary user") << true;
+        QTest::addColumn<QString>("gesperrt");
+        QTest::newRow("writable folder") << "";
+        QTest::newRow("read-only folder, ordinary user") << "ordner";
+        QTest::newRow("read-only files, ordinary user") << "dateien";
         // clang-format on
     }
     void windows1252DataFilesAreRepairedOnce() {
-        QFETCH(bool, ordnerGesperrt);
+        QFETCH(QString, gesperrt);
         const QString ordner = programmordner();
         QVERIFY(!ordner.isEmpty());
         const QByteArray termine(
-            "15.01.2031=10:00=Gru\xdf\x85 an J\xfcrgen\n16.01.2031=10:00=Ma\xdf\x93 halten\n");
+            "15.01.2031=10:00=Gru\xdf\x85 an J\xfcrgen\n16.01.2031=10:00=Ma\xdf\x93 halten\n"
+            "17.01.2031=10:00=M\xc3\xbcller \xfc"
+            "ber Stra\xdf"
+            "e\n");
         const QByteArray kontakte("B\xe4"
                                   "ckerei,Anna,Gro\xdf\x93,,,,,,\n");
         for (const auto& [name, bytes] :
              {std::pair{"/termine.txt", termine}, std::pair{"/Kontaktdaten.dat", kontakte}}) {
             QFile f(ordner + name);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+            if (gesperrt == "dateien")
+                QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         const auto lesen = [&ordner](const char* name) {
             QFile f(ordner + name);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
-        // Root writes into any folder: the locked case runs as nobody, over a folder that is his.
-        const bool alsNutzer = ordnerGesperrt && ::geteuid() == 0;
+        // Root writes into any folder and any file: the locked cases run as nobody, over a folder that
+        // is his.
+        const bool alsNutzer = !gesperrt.isEmpty() && ::geteuid() == 0;
         if (alsNutzer) {
             QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0755) == 0);
             const QStringList dateien = QDir(ordner).entryList(QDir::Files) << QString();
             for (const QString& p : dateien)
                 QVERIFY(::chown(QFile::encodeName(ordner + u'/' + p).constData(), 65534, 65534) == 0);
         }
-        if (ordnerGesperrt) QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0555) == 0);
+        if (gesperrt == "ordner") QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0555) == 0);
         const auto start = [&] {
             if (!alsNutzer) return einmalStarten(ordner);
             QProcess* p = starten("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
@@ -209,16 +218,18 @@ private slots:
         };
         QCOMPARE(start(), 0);
         const QByteArray termineNachher =
-            ordnerGesperrt ? termine
-                           : QByteArray("15.01.2031=10:00=Gruß… an Jürgen\n16.01.2031=10:00=Maß“ halten\n");
+            !gesperrt.isEmpty()
+                ? termine
+                : QByteArray("15.01.2031=10:00=Gruß… an Jürgen\n16.01.2031=10:00=Maß“ halten\n"
+                             "17.01.2031=10:00=Müller über Straße\n");
         const QByteArray kontakteNachher =
-            ordnerGesperrt ? kontakte : QByteArray("Bäckerei,Anna,Groß“,,,,,,\n");
+            !gesperrt.isEmpty() ? kontakte : QByteArray("Bäckerei,Anna,Groß“,,,,,,\n");
         QCOMPARE(lesen("/termine.txt"), termineNachher);
         QCOMPARE(lesen("/Kontaktdaten.dat"), kontakteNachher);
         QCOMPARE(start(), 0);
         QCOMPARE(lesen("/termine.txt"), termineNachher);
         QCOMPARE(lesen("/Kontaktdaten.dat"), kontakteNachher);
-        if (ordnerGesperrt) QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0755) == 0);
+        if (gesperrt == "ordner") QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0755) == 0);
     }
 
     // The kernel dropped the killed program's lock; the next start removes what its save left.

@@ -74,6 +74,10 @@ void letztenKontaktLoeschen(Window1* w) {
 
 void nichts(Window1*) {}
 
+QString ersteZeile(Window1* w, const QString& datei) {
+    return datei == "termine.txt" ? w->ListBox2->cellText(0, 0) : w->myListBox1->cellText(0, 0);
+}
+
 void vergangeneInDerDateiLoeschen(Window1* w) {
     QTest::mouseClick(w->Button7, Qt::LeftButton);
 }
@@ -243,8 +247,9 @@ private slots:
         QCOMPARE(fx.base.read("Kontaktdaten.dat"), QByteArray("A,,Berg,,,,,,\n"));
     }
 
-    // A read-only Windows-1252 file can't be repaired nor saved: the messages say why, in the system's
-    // words, instead of guessing at a full disk.
+    // A read-only Windows-1252 file can't be repaired nor saved. The repair is nothing the user asked
+    // for: it leaves the file quietly, as it reads right all the same. A save he asked for says why, in
+    // the system's words, instead of guessing at a full disk.
     void readOnlyFileIsToldWithTheSystemsReason_data() {
         // clang-format off
         QTest::addColumn<QString>("datei");
@@ -266,14 +271,16 @@ private slots:
         const QString grund = privat::Systemgrund(EACCES);
 
         Window1* w = fx.open();
-        QCOMPARE(fx.messages.texts, QStringList{privat::MeldungUmwandlung(pfad, grund)});
-        QVERIFY(fx.messages.texts.at(0).contains(grund));
-        QVERIFY(!fx.messages.texts.at(0).contains(QStringLiteral("voll")));
+        QCOMPARE(fx.messages.texts, QStringList());
+        QCOMPARE(ersteZeile(w, datei),
+                 datei == "termine.txt" ? Terminkalender::Zeilentext(QStringLiteral("11.12.2025=10:00=März"))
+                                        : Kontakte::Zeilentext(QStringLiteral("Köln,,,,,,,,")));
         w->switchPage(datei == "termine.txt" ? Window1::AppointmentsPage : Window1::ContactsPage);
         aktion(w);
-        QCOMPARE(fx.messages.texts.size(), 2);
-        QVERIFY(fx.messages.texts.at(1).contains("nicht gespeichert werden"));
-        QVERIFY(fx.messages.texts.at(1).endsWith("\nGrund: " + grund));
+        QCOMPARE(fx.messages.texts.size(), 1);
+        QVERIFY(fx.messages.texts.at(0).contains("nicht gespeichert werden"));
+        QVERIFY(fx.messages.texts.at(0).endsWith("\nGrund: " + grund));
+        QVERIFY(!fx.messages.texts.at(0).contains(QStringLiteral("voll")));
         QVERIFY(QFile::setPermissions(pfad, kLesenSchreiben));
         QCOMPARE(fx.base.read(datei), inhalt);
     }

@@ -96,6 +96,8 @@ private slots:
         QTest::newRow("LF CR are two") << QStringLiteral("a\n\rb") << QStringLiteral("a  b");
         QTest::newRow("ends") << QStringLiteral("\na\r\n") << QStringLiteral(" a ");
         QTest::newRow("tab kept") << QStringLiteral("a\tb") << QStringLiteral("a\tb");
+        // Pasted from another program: a NUL is no text, and no reading would give it back.
+        QTest::newRow("NULs dropped") << (QChar(0) + QStringLiteral("a") + QChar(0) + QChar(0) + QStringLiteral("b") + QChar(0)) << QStringLiteral("ab");
         // clang-format on
     }
     void einzeilig() {

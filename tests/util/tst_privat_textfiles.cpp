@@ -10,6 +10,10 @@
 using namespace testsupport;
 
 namespace {
+QByteArray utf16le(const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
 // One of the writers, given a path and a text to write there.
 using Writer = bool (*)(const QString& path, const QString& text);
 } // namespace
@@ -260,6 +264,9 @@ private slots:
         QTest::newRow("utf32be without mark") << QByteArray("\0\0\0M", 4) << "utf32";
         QTest::newRow("1252 pairs valid as utf8, in an invalid file") << QByteArray("Ma\xDF\x93\nJ\xFCrgen") << "ansi";
         QTest::newRow("undefined 1252 byte") << QByteArray("a\x81") << "ansi";
+        // Valid UTF-8 as a whole, but "ß…" in Windows-1252.
+        QTest::newRow("whole file a pair led by DF") << QByteArray("Gru\xDF\x85") << "ansi";
+        QTest::newRow("utf8 with a NUL tail") << QByteArray("M\xC3\xBC\n\0\0\0", 7) << "utf8";
         // clang-format on
     }
     void encodingTest() {
@@ -350,53 +357,74 @@ private slots:
     }
 
     // The one decoder: a mark decides; NULs in the UTF-16 or UTF-32 pattern mean that encoding; valid
-    // UTF-8 as a whole is UTF-8; else each line is UTF-8 only with a sequence Windows-1252 never makes.
+    // UTF-8 as a whole is UTF-8 unless it holds a pair led by C9, D6, DC or DF; else byte by byte. The
+    // start-up repair writes exactly that text, or leaves the file as it is (bleibt): UTF-8 already, or
+    // its reading would hold a NUL.
     void decoderReadsEachFileAsWhatItIs_data() {
         // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bleibt");
+        // A UTF-8 file edited in a Windows-1252 editor: each part of the line reads right.
+        QTest::newRow("UTF-8 and Windows-1252 in one line") << QByteArray("15.01.2031=10:00=M\xc3\xbcller \xfc" "ber Stra\xdf" "e\n") << QString("15.01.2031=10:00=Müller über Straße\n") << false;
+        QTest::newRow("UTF-8 and Windows-1252 quotes in one line") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \x84Hof\x93 f\xfcr J\xfcrgen") << QString("Grüße „Hof“ für Jürgen") << false;
         // ß before „ “ – … is valid UTF-8 by accident (DF 93 would be an N'Ko letter).
-        QTest::newRow("Windows-1252 pairs that pass for UTF-8") << QByteArray("15.01.2031=10:00=Gru\xdf\x85 an J\xfcrgen\n16.01.2031=10:00=Ma\xdf\x93 halten\n17.01.2031=10:00=\x84" "Fu\xdf\x93 und Stra\xdf\x96" "e\n") << QString("15.01.2031=10:00=Gruß… an Jürgen\n16.01.2031=10:00=Maß“ halten\n17.01.2031=10:00=„Fuß“ und Straß–e\n");
-        QTest::newRow("contact with ß“") << QByteArray("B\xe4" "ckerei,Anna,Gro\xdf\x93,,,,,,\n") << QString("Bäckerei,Anna,Groß“,,,,,,\n");
-        QTest::newRow("UTF-8 line beside a Windows-1252 line") << QByteArray("15.01.2030=10:00=M\xc3\xbcller\n16.01.2030=10:00=J\xfcrgen\n") << QString("15.01.2030=10:00=Müller\n16.01.2030=10:00=Jürgen\n");
-        QTest::newRow("UTF-8 line with ü and €") << QByteArray("M\xc3\xbcller \xe2\x82\xac\nMa\xdf\x93 J\xfcrgen") << QString("Müller €\nMaß“ Jürgen");
-        QTest::newRow("whole file UTF-8 in any script") << QByteArray("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1 \xf0\x9f\x98\x80\n") << QString("Привет Ελλάδα 😀\n");
-        QTest::newRow("five undefined bytes") << QByteArray("\x81\x8d\x8f\x90\x9d \xfc") << QString("\u0081\u008d\u008f\u0090\u009d ü");
-        QTest::newRow("CR LF, LF and lone CR") << QByteArray("a\xdf\x93\r\nb\xfc\rc\xc3\xa4\nd") << QString("aß“\r\nbü\rcä\nd");
-        QTest::newRow("cut-off sequence") << QByteArray("\xe2\x82 \xe2\x82\xac") << QString("â‚ â‚¬");
-        QTest::newRow("UTF-8 mark before Windows-1252") << QByteArray("\xef\xbb\xbfM\xfcller") << QString("Müller");
-        QTest::newRow("empty") << QByteArray() << QString();
-        // Each defect after a mark is one U+FFFD; a NUL character is dropped.
-        QTest::newRow("UTF-16LE, last byte cut off") << QByteArray("\xff\xfeM\0\xfc\0l", 7) << QString("Mü\ufffd");
-        QTest::newRow("UTF-16LE, lone surrogate") << QByteArray("\xff\xfeM\0\x00\xd8x\0", 8) << QString("M\ufffdx");
-        QTest::newRow("UTF-16BE, lone low surrogate at the end") << QByteArray("\xfe\xff\0M\xdc\x00", 6) << QString("M\ufffd");
-        QTest::newRow("UTF-16LE with NUL characters") << QByteArray("\xff\xfeM\0\0\0\xfc\0\0\0", 10) << QString("Mü");
-        QTest::newRow("UTF-32LE, cut off") << QByteArray("\xff\xfe\0\0M\0\0\0\xfc\0", 10) << QString("M\ufffd");
-        QTest::newRow("UTF-32BE, beyond Unicode") << QByteArray("\0\0\xfe\xff\0\x11\0\0\0\0\0M", 12) << QString("\ufffdM");
-        // Without a mark, as Windows tools write it.
-        QTest::newRow("UTF-16LE without mark") << QByteArray("M\0\xfc\0l\0l\0e\0r\0\r\0\n\0\x1e\x20", 18) << QString("Müller\r\n„");
-        QTest::newRow("UTF-16BE without mark") << QByteArray("\0M\0\xfc\0\n\xd8\x3d\xde\x00", 10) << QString("Mü\n😀");
-        QTest::newRow("UTF-32LE without mark") << QByteArray("M\0\0\0\xfc\0\0\0\n\0\0\0", 12) << QString("Mü\n");
-        QTest::newRow("UTF-32BE without mark") << QByteArray("\0\0\0M\0\0\0\xfc", 8) << QString("Mü");
-        QTest::newRow("UTF-32LE with emoji") << QByteArray("\xff\xfe\0\0\x00\xf6\x01\0\x01\xf6\x01\0\x02\xf6\x01\0", 16) << QString("😀😁😂");
-        QTest::newRow("UTF-32BE with emoji, without mark") << QByteArray("\0\0\0M\0\x01\xf6\x00\0\0\0\n", 12) << QString("M😀\n");
-        QTest::newRow("UTF-16LE a line a letter, without mark") << QByteArray("a\0\n\0b\0\n\0", 8) << QString("a\nb\n");
-        // A crash may leave NULs after the text: it is still UTF-8, whatever the count.
-        QTest::newRow("UTF-8 with a NUL tail, odd") << QByteArray("15.01.2031=M\xc3\xbcller\n").append(1001, '\0') << QString("15.01.2031=Müller\n").append(QString(1001, QChar(0)));
-        QTest::newRow("UTF-8 with a NUL tail, even") << QByteArray("15.01.2031=M\xc3\xbcller\n").append(1000, '\0') << QString("15.01.2031=Müller\n").append(QString(1000, QChar(0)));
+        QTest::newRow("Windows-1252 pairs that pass for UTF-8") << QByteArray("15.01.2031=10:00=Gru\xdf\x85 an J\xfcrgen\n16.01.2031=10:00=Ma\xdf\x93 halten\n17.01.2031=10:00=\x84" "Fu\xdf\x93 und Stra\xdf\x96" "e\n") << QString("15.01.2031=10:00=Gruß… an Jürgen\n16.01.2031=10:00=Maß“ halten\n17.01.2031=10:00=„Fuß“ und Straß–e\n") << false;
+        QTest::newRow("only a pair led by DF, the whole file") << QByteArray("Gru\xdf\x85") << QString("Gruß…") << false;
+        QTest::newRow("pair led by DF beside UTF-8") << QByteArray("Ma\xdf\x93 halten\nGr\xc3\xbc\xc3\x9f" "e") << QString("Maß“ halten\nGrüße") << false;
+        QTest::newRow("pair led by C9") << QByteArray("CAF\xc9\x85 und") << QString("CAFÉ… und") << false;
+        QTest::newRow("contact with ß“") << QByteArray("B\xe4" "ckerei,Anna,Gro\xdf\x93,,,,,,\n") << QString("Bäckerei,Anna,Groß“,,,,,,\n") << false;
+        // Lines in other scripts hold only pairs not led by C2 or C3.
+        QTest::newRow("Turkish UTF-8 line after a Windows-1252 one") << QByteArray("Anruf J\xfcrgen\nTermin mit \xc5\x9e" "ahin Y\xc4\xb1ld\xc4\xb1z") << QString("Anruf Jürgen\nTermin mit Şahin Yıldız") << false;
+        QTest::newRow("Cyrillic, Greek and Polish UTF-8 lines after a Windows-1252 one") << QByteArray("Anruf J\xfcrgen\n").append(QString("Встреча Иван\nΓιώργος\nWałęsa, Łódź\n").toUtf8()) << QString("Anruf Jürgen\nВстреча Иван\nΓιώργος\nWałęsa, Łódź\n") << false;
+        QTest::newRow("UTF-8 line beside a Windows-1252 line") << QByteArray("15.01.2030=10:00=M\xc3\xbcller\n16.01.2030=10:00=J\xfcrgen\n") << QString("15.01.2030=10:00=Müller\n16.01.2030=10:00=Jürgen\n") << false;
+        QTest::newRow("UTF-8 line with ü and €") << QByteArray("M\xc3\xbcller \xe2\x82\xac\nMa\xdf\x93 J\xfcrgen") << QString("Müller €\nMaß“ Jürgen") << false;
+        QTest::newRow("whole file UTF-8 in any script") << QByteArray("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1 \xf0\x9f\x98\x80\n") << QString("Привет Ελλάδα 😀\n") << true;
+        QTest::newRow("whole file UTF-8, Cyrillic") << QString("Иван Петров\n").toUtf8() << QString("Иван Петров\n") << true;
+        QTest::newRow("whole file UTF-8, quotes and emoji") << QString("Grüße „Hof“ 😀").toUtf8() << QString("Grüße „Hof“ 😀") << true;
+        QTest::newRow("five undefined bytes") << QByteArray("\x81\x8d\x8f\x90\x9d \xfc") << QString("\u0081\u008d\u008f\u0090\u009d ü") << false;
+        QTest::newRow("CR LF, LF and lone CR") << QByteArray("a\xdf\x93\r\nb\xfc\rc\xc3\xa4\nd") << QString("aß“\r\nbü\rcä\nd") << false;
+        QTest::newRow("cut-off sequence before a whole one") << QByteArray("\xe2\x82 \xe2\x82\xac") << QString("â‚ €") << false;
+        QTest::newRow("UTF-8 mark before Windows-1252") << QByteArray("\xef\xbb\xbfM\xfcller") << QString("Müller") << false;
+        QTest::newRow("empty") << QByteArray() << QString() << true;
+        // Each defect after a mark is one U+FFFD.
+        QTest::newRow("UTF-16LE, last byte cut off") << QByteArray("\xff\xfeM\0\xfc\0l", 7) << QString("Mü\ufffd") << false;
+        QTest::newRow("UTF-16LE, lone surrogate") << QByteArray("\xff\xfeM\0\x00\xd8x\0", 8) << QString("M\ufffdx") << false;
+        QTest::newRow("UTF-16BE, lone low surrogate at the end") << QByteArray("\xfe\xff\0M\xdc\x00", 6) << QString("M\ufffd") << false;
+        QTest::newRow("UTF-32LE, cut off") << QByteArray("\xff\xfe\0\0M\0\0\0\xfc\0", 10) << QString("M\ufffd") << false;
+        QTest::newRow("UTF-32BE, beyond Unicode") << QByteArray("\0\0\xfe\xff\0\x11\0\0\0\0\0M", 12) << QString("\ufffdM") << false;
+        // Without a mark, as Windows tools write it: told by where the NULs stand.
+        QTest::newRow("UTF-16LE without mark") << QByteArray("M\0\xfc\0l\0l\0e\0r\0\r\0\n\0\x1e\x20", 18) << QString("Müller\r\n„") << false;
+        QTest::newRow("UTF-16BE without mark") << QByteArray("\0M\0\xfc\0\n\xd8\x3d\xde\x00", 10) << QString("Mü\n😀") << false;
+        QTest::newRow("UTF-16LE Cyrillic and Greek without mark") << utf16le("Встреча Иван 10:00\nΓιώργος\n") << QString("Встреча Иван 10:00\nΓιώργος\n") << false;
+        QTest::newRow("UTF-32LE without mark") << QByteArray("M\0\0\0\xfc\0\0\0\n\0\0\0", 12) << QString("Mü\n") << false;
+        QTest::newRow("UTF-32BE without mark") << QByteArray("\0\0\0M\0\0\0\xfc", 8) << QString("Mü") << false;
+        QTest::newRow("UTF-32LE with emoji") << QByteArray("\xff\xfe\0\0\x00\xf6\x01\0\x01\xf6\x01\0\x02\xf6\x01\0", 16) << QString("😀😁😂") << false;
+        QTest::newRow("UTF-32BE with emoji, without mark") << QByteArray("\0\0\0M\0\x01\xf6\x00\0\0\0\n", 12) << QString("M😀\n") << false;
+        QTest::newRow("UTF-16LE a line a letter, without mark") << QByteArray("a\0\n\0b\0\n\0", 8) << QString("a\nb\n") << false;
+        // NULs are never text; where they stand unexplained the file is no sure thing and stays.
+        QTest::newRow("UTF-16LE with NUL characters") << QByteArray("\xff\xfeM\0\0\0\xfc\0\0\0", 10) << QString("Mü") << true;
+        QTest::newRow("UTF-16LE without mark, one zero unit") << utf16le("15.01.2031=10:00=Grüße an Jürgen\n").append(2, '\0') << QString("15.01.2031=10:00=Grüße an Jürgen\n") << true;
+        QTest::newRow("UTF-8 with a NUL tail, odd") << QByteArray("15.01.2031=M\xc3\xbcller\n").append(1001, '\0') << QString("15.01.2031=Müller\n") << true;
+        QTest::newRow("UTF-8 with a NUL tail, even") << QByteArray("15.01.2031=M\xc3\xbcller\n").append(1000, '\0') << QString("15.01.2031=Müller\n") << true;
+        QTest::newRow("Cyrillic UTF-8 with a NUL tail") << QString("Иван\n").toUtf8().append(7, '\0') << QString("Иван\n") << true;
+        QTest::newRow("contacts with a NUL tail") << QByteArray("Alpha,Anna,A,1,X,S,0,0,a@b\n").append(8, '\0') << QString("Alpha,Anna,A,1,X,S,0,0,a@b\n") << true;
+        QTest::newRow("Windows-1252 with a NUL tail") << QByteArray("M\xfcller\n").append(6, '\0') << QString("Müller\n") << true;
+        // A pasted text with NULs in one line of a UTF-8 file: the file is no UTF-16 for it.
+        QTest::newRow("x NUL line after UTF-8 lines") << QByteArray("16.12.2031=10:00=Zahnarzt\n17.12.2031=11:00=M\xc3\xbcller anrufen\n20.06.2031=04:00=").append(QByteArray("x\0", 2).repeated(60)).append('\n') << QString("16.12.2031=10:00=Zahnarzt\n17.12.2031=11:00=Müller anrufen\n20.06.2031=04:00=%1\n").arg(QString(60, u'x')) << true;
+        QTest::newRow("x NUL line after a UTF-8 line, shifted") << QByteArray("1.12.2031=10:00=Zahnarzt\n20.6.2031=04:00=").append(QByteArray("x\0", 2).repeated(60)).append('\n') << QString("1.12.2031=10:00=Zahnarzt\n20.6.2031=04:00=%1\n").arg(QString(60, u'x')) << true;
         // clang-format on
     }
     void decoderReadsEachFileAsWhatItIs() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
+        QFETCH(bool, bleibt);
         QCOMPARE(privat::BytesAlsText(bytes), text);
-        // The start-up repair writes exactly that text, and a second repair changes nothing.
         TempBase base;
         base.write("termine.txt", bytes);
         QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
         const QByteArray repariert = base.read("termine.txt");
-        QCOMPARE(privat::BytesAlsText(repariert), text);
-        QCOMPARE(repariert.count('\0'), text.count(QChar(0))); // none from UTF-16 or UTF-32
+        QCOMPARE(repariert, bleibt ? bytes : text.toUtf8());
         QVERIFY(privat::DateiANSI2UTF8(base.file("termine.txt")));
         QCOMPARE(base.read("termine.txt"), repariert);
     }
