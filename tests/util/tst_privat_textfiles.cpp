@@ -380,6 +380,9 @@ private slots:
         QTest::newRow("UTF-8 line beside a Windows-1252 line") << QByteArray("15.01.2030=10:00=M\xc3\xbcller\n16.01.2030=10:00=J\xfcrgen\n") << QString("15.01.2030=10:00=Müller\n16.01.2030=10:00=Jürgen\n") << false;
         QTest::newRow("UTF-8 line with ü and €") << QByteArray("M\xc3\xbcller \xe2\x82\xac\nMa\xdf\x93 J\xfcrgen") << QString("Müller €\nMaß“ Jürgen") << false;
         QTest::newRow("whole file UTF-8 in any script") << QByteArray("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1 \xf0\x9f\x98\x80\n") << QString("Привет Ελλάδα 😀\n") << true;
+        // Pairs like C7 85 are UTF-8 only in a file that is UTF-8 as a whole; beside a stray byte, "Ç…".
+        QTest::newRow("whole file UTF-8, Latin Extended-B") << QString("ǅ Ǆ\n").toUtf8() << QString("ǅ Ǆ\n") << true;
+        QTest::newRow("Latin Extended-B pair before a Windows-1252 byte") << QByteArray("\xc7\x85 J\xfcrgen") << QString("Ç… Jürgen") << false;
         QTest::newRow("whole file UTF-8, Cyrillic") << QString("Иван Петров\n").toUtf8() << QString("Иван Петров\n") << true;
         QTest::newRow("whole file UTF-8, quotes and emoji") << QString("Grüße „Hof“ 😀").toUtf8() << QString("Grüße „Hof“ 😀") << true;
         QTest::newRow("five undefined bytes") << QByteArray("\x81\x8d\x8f\x90\x9d \xfc") << QString("\u0081\u008d\u008f\u0090\u009d ü") << false;
