@@ -106,11 +106,13 @@ QString NotizText(const QByteArray& bytes) {
 }
 
 QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz) {
-    if (text == notiz.geladenerText) return notiz.geladeneBytes;
+    // A NUL pasted from another program is no text: reading drops it, so it is never written.
+    QString t = text;
+    t.remove(QChar(0));
+    if (t == notiz.geladenerText) return notiz.geladeneBytes;
     // The editor turns every line break into LF; the note gets back the break it was written with.
     const QString umbruch = Zeilenumbruch(NotizText(notiz.geladeneBytes));
-    if (umbruch == QLatin1String("\n")) return text.toUtf8();
-    QString t = text;
+    if (umbruch == QLatin1String("\n")) return t.toUtf8();
     t.replace(QLatin1String("\r\n"), QLatin1String("\n")); // a pasted CR LF must not become CR CR LF
     t.replace(u'\r', u'\n');
     t.replace(u'\n', umbruch);

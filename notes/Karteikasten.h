@@ -71,7 +71,7 @@ void reset();
 [[nodiscard]] QString NotizText(const QByteArray& bytes);
 /// The bytes a save writes for text: the loaded bytes unchanged while the editor still holds exactly
 /// the loaded text; otherwise UTF-8, every line break the first kind the loaded note holds (LF, CR LF
-/// or CR; LF when it holds none).
+/// or CR; LF when it holds none). NUL characters are dropped first.
 [[nodiscard]] QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz);
 
 /// Creates an empty file; anything already at path (a link, a FIFO) is never opened nor truncated: the

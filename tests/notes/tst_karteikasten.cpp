@@ -143,6 +143,8 @@ private slots:
         QTest::newRow("unchanged utf8 with a stray byte") << QByteArray("\xc3\xa4\n\xe4") << QString::fromUtf8("ä\nä") << QByteArray("\xc3\xa4\n\xe4");
         QTest::newRow("edited utf8 with a stray byte") << QByteArray("\xc3\xa4\n\xe4") << QString::fromUtf8("ä\nä!") << QByteArray("\xc3\xa4\n\xc3\xa4!");
         QTest::newRow("new empty note") << QByteArray() << QString("x\n") << QByteArray("x\n");
+        QTest::newRow("pasted NULs dropped") << QByteArray("a\n") << (QString("a\nx") + QChar(0) + "y" + QChar(0)) << QByteArray("a\nxy");
+        QTest::newRow("only NULs pasted: unchanged") << QByteArray("M\xfcller") << (QString::fromUtf8("Mü") + QChar(0) + "ller") << QByteArray("M\xfcller");
         // clang-format on
     }
     void speicherbytes() {
