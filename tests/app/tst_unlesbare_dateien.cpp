@@ -250,7 +250,7 @@ private slots:
     // A read-only Windows-1252 file can't be repaired nor saved. The repair is nothing the user asked
     // for: it leaves the file quietly, as it reads right all the same. A save he asked for says why, in
     // the system's words, instead of guessing at a full disk.
-    void readOnlyFileIsToldWithTheSystemsReason_data() {
+    void readOnlyFileIsLeftQuietlyAndASaveTellsWhy_data() {
         // clang-format off
         QTest::addColumn<QString>("datei");
         QTest::addColumn<Aktion>("aktion");
@@ -258,7 +258,7 @@ private slots:
         QTest::newRow("Kontaktdaten.dat") << "Kontaktdaten.dat" << &kontaktHinzufuegen;
         // clang-format on
     }
-    void readOnlyFileIsToldWithTheSystemsReason() {
+    void readOnlyFileIsLeftQuietlyAndASaveTellsWhy() {
         QFETCH(QString, datei);
         QFETCH(Aktion, aktion);
         WindowFixture fx;
