@@ -200,6 +200,36 @@ bool paarVerraetAnsi(unsigned char c) {
 
 QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breite, bool le, bool& nul);
 
+constexpr quint64 kEins = 0x0101010101010101ULL, kHoch = 0x8080808080808080ULL;
+
+// Whether the eight bytes at s are ASCII without a NUL, the common case.
+bool achtSchlicht(const unsigned char* s) {
+    quint64 w;
+    std::memcpy(&w, s, 8);
+    return !(w & kHoch) && !((w - kEins) & ~w & kHoch);
+}
+
+// Whether s[von..n) is UTF-8 as a whole with nothing to drop (no NUL, no pair that betrays
+// Windows-1252), without making the text: the start-up repair asks this of every data file.
+bool ganzUtf8(const unsigned char* s, qsizetype von, qsizetype n) {
+    qsizetype i = von;
+    while (i < n) {
+        while (i + 8 <= n && achtSchlicht(s + i))
+            i += 8;
+        if (i >= n) break;
+        const unsigned char c = s[i];
+        if (c == 0) return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const int len = folgenLaenge(s, i, n);
+        if (len == 0 || (len == 2 && paarVerraetAnsi(c))) return false;
+        i += len;
+    }
+    return true;
+}
+
 // s[von..n) without a wide mark. UTF-8 when it is valid UTF-8 as a whole and holds no pair that
 // betrays Windows-1252; otherwise byte by byte: a three- or four-byte sequence and a pair led by one
 // of paarBleibtUtf8 is its character, every other byte its Windows-1252 character. One pass: the
@@ -212,13 +242,8 @@ Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool breitMoe
     QChar* out = anfang;
     bool utf8 = true, nurGanzUtf8 = false;
     qsizetype i = von;
-    constexpr quint64 eins = 0x0101010101010101ULL, hoch = 0x8080808080808080ULL;
     while (i < n) {
-        // ASCII without NUL is the common case: eight bytes at a time.
-        while (i + 8 <= n) {
-            quint64 w;
-            std::memcpy(&w, s + i, 8);
-            if ((w & hoch) || ((w - eins) & ~w & hoch)) break;
+        while (i + 8 <= n && achtSchlicht(s + i)) {
             for (int k = 0; k < 8; ++k)
                 *out++ = QChar(s[i + k]);
             i += 8;
@@ -301,6 +326,14 @@ QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breit
     if (k < n) *out++ = QChar(QChar::ReplacementCharacter);
     text.truncate(out - anfang);
     return text;
+}
+
+// Whether bytes are read as UTF-8 with nothing dropped, the test alone.
+bool klaresUtf8(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+        bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return false;
+    return ganzUtf8(roh(bytes), bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0, bytes.size());
 }
 
 // The one decoder: a byte-order mark decides; without one, achtBit.
@@ -499,6 +532,7 @@ QByteArray BinDatei2String(const QString& path) {
 }
 
 QString TestBytesEncoding(const QByteArray& bytes) {
+    if (klaresUtf8(bytes)) return QStringLiteral("utf8");
     switch (entschluesseln(bytes).kodierung) {
     case Kodierung::Utf8:
         return QStringLiteral("utf8");
@@ -524,7 +558,7 @@ QString TestDateiEncoding(const QString& path) {
 Dateischritt DateiANSI2UTF8(const QString& path) {
     // Missing or unreadable: nothing to repair here; the reader reports an unreadable file, once.
     const Dateiinhalt inhalt = lesen(path, false);
-    if (inhalt.status != Lesbarkeit::Gelesen) return {};
+    if (inhalt.status != Lesbarkeit::Gelesen || klaresUtf8(inhalt.bytes)) return {};
     const Lesart lesart = entschluesseln(inhalt.bytes);
     if (lesart.kodierung == Kodierung::Utf8) return {};
     // The repair is nothing the user asked for and every reader decodes by content, so it is skipped
