@@ -94,8 +94,7 @@ quint32 einheit(const unsigned char* s, int breite, bool le) {
     return v;
 }
 
-// Few against many: a stray U+xx00 character or a CJK name among European text still counts as
-// "nearly all".
+// Few against many: a stray U+xx00 character among European text still counts as "nearly all".
 bool kaum(qsizetype wenige, qsizetype viele) {
     return wenige * 16 <= viele;
 }
@@ -134,9 +133,10 @@ struct Einheiten {
         }
     }
     // Nearly all NULs at this order's high bytes, across the whole file: each line ends in a unit
-    // with a NUL, and the bytes between them read as European text, not as CJK made of ASCII pairs.
+    // with a NUL, and the units between them read as the scripts of our users. A single unit that
+    // would be CJK tells of ASCII pairs, so of 8-bit text before a pasted "x\0x\0": no guess then.
     bool passt(qsizetype lfBytes) const {
-        return latein > 0 && kaum(verkehrt, latein) && kaum(fremd, latein) && kaum(lfBytes - lf, lf);
+        return latein > 0 && fremd == 0 && kaum(verkehrt, latein) && kaum(lfBytes - lf, lf);
     }
 };
 

@@ -416,6 +416,7 @@ private slots:
         // A pasted text with NULs in one line of a UTF-8 file: the file is no UTF-16 for it.
         QTest::newRow("x NUL line after UTF-8 lines") << QByteArray("16.12.2031=10:00=Zahnarzt\n17.12.2031=11:00=M\xc3\xbcller anrufen\n20.06.2031=04:00=").append(QByteArray("x\0", 2).repeated(60)).append('\n') << QString("16.12.2031=10:00=Zahnarzt\n17.12.2031=11:00=Müller anrufen\n20.06.2031=04:00=%1\n").arg(QString(60, u'x')) << true;
         QTest::newRow("x NUL line after a UTF-8 line, shifted") << QByteArray("1.12.2031=10:00=Zahnarzt\n20.6.2031=04:00=").append(QByteArray("x\0", 2).repeated(60)).append('\n') << QString("1.12.2031=10:00=Zahnarzt\n20.6.2031=04:00=%1\n").arg(QString(60, u'x')) << true;
+        QTest::newRow("long x NUL line, the only one") << QByteArray("20.06.2031=04:00=").append(QByteArray("x\0", 2).repeated(1000)).append('\n') << QString("20.06.2031=04:00=%1\n").arg(QString(1000, u'x')) << true;
         // clang-format on
     }
     void decoderReadsEachFileAsWhatItIs() {
