@@ -988,7 +988,7 @@ private slots:
         QTest::newRow("delete the category") << SavingCommand{[this] { shell->real = true; /* rm removes it */ }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen")); }, [this, called](auto&) { return called({"rm", "-r", fx->base.file("Karteikasten/Privat")}); }};
         QTest::newRow("rename the category") << SavingCommand{[this] { answerName("Privat2"); }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); }, [this, called](auto&) { return called({"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")}); }};
         QTest::newRow("Suche") << SavingCommand{{}, [this] { w->TextField2->setText("alpha"); QTest::mouseClick(w->Button3, Qt::LeftButton); }, [](auto&) { return !Karteikasten::Pos.isEmpty(); }};
-        QTest::newRow("Drucken") << SavingCommand{{}, [this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }, [this, called](auto&) { return called({"lpr", fx->base.file("drucktemp.txt")}); }};
+        QTest::newRow("Drucken") << SavingCommand{{}, [this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }, [this, called](auto&) { return called({"lpr", fx->base.file("drucktemp.txt")}) && shell->printed == "alpha"; /* without the edit */ }};
         QTest::newRow("Beenden") << SavingCommand{{}, [this] { w->DateiBeenden_Action(); }, [](const QSignalSpy& quitting) { return quitting.size() == 1; }, true};
         QTest::newRow("Herunterfahren") << SavingCommand{{}, [this] { w->DateiRunterfahren_Action(); }, [called](auto&) { return called({"shutdown", "-h", "0"}); }, true};
         QTest::newRow("Neu starten") << SavingCommand{{}, [this] { w->DateiNeustarten_Action(); }, [called](auto&) { return called({"shutdown", "-r", "0"}); }, true};
