@@ -141,7 +141,8 @@ public:
     void Button4_Pressed();
     // Every command that replaces, moves or ends the shown note saves it first. false: the save failed,
     // the user has been told and the command stops, the text staying in the editor. The same command
-    // (same name) again, with no typing in between, goes ahead and gives the edit up.
+    // (same name) again, with no typing in between, goes ahead; the edit is given up only once the
+    // command's own step has succeeded, so one that fails leaves it in the editor, to be saved later.
     bool saveFirst(const QString& command);
     // ---- end notes page
 

@@ -17,6 +17,7 @@ namespace {
 const QString kVergangenheit = QStringLiteral("Der Termin liegt in der Vergangenheit");
 const QString kErinnerungLaeuft =
     QStringLiteral("Eine Zeitpunkt-Erinnerung läuft noch. Diese muss vorher abgebrochen werden.");
+const QString kKeineUhrzeit = QStringLiteral("Bitte eine Uhrzeit zwischen 00:00 und 23:59 eingeben");
 const QString kLoeschenTipp = QStringLiteral("Löschen nur möglich, wenn alle Termine angezeigt werden");
 
 // Writes the changed lines; on failure the lines go back to what the file still holds and the user is told.
@@ -211,6 +212,11 @@ void Window1::Button7_Pressed() {
 // ---- reminders
 
 void Window1::Button8_Pressed() {
+    // The wheel is the only sign of an armed reminder: never for a time no clock reaches.
+    if (!IstUhrzeit(TextField4->text())) {
+        seams::message(kKeineUhrzeit);
+        return;
+    }
     Timer1->setSingleShot(false);
     Timer1Stellen();
     ProgressWheel1->show();

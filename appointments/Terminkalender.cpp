@@ -201,16 +201,24 @@ void entfernen(QStringList& zeilen, QList<qsizetype> indizes) {
         if (i >= 0 && i < zeilen.size()) zeilen.removeAt(i);
 }
 
+bool IstUhrzeit(const QString& ziel) {
+    if (ziel.size() != 5 || ziel.at(2) != u':') return false;
+    for (int i : {0, 1, 3, 4})
+        if (ziel.at(i) < u'0' || ziel.at(i) > u'9') return false;
+    return ziel.left(2).toInt() <= 23 && ziel.mid(3).toInt() <= 59;
+}
+
 bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt) {
-    if (ziel.size() < 5) return false;
+    // "Start" refuses what is no time of day; typed without it, such a text never fires either.
+    if (!IstUhrzeit(ziel)) return false;
     return QString::compare(jetzt.toString(QStringLiteral("HH:mm")), ziel) >= 0;
 }
 
 QDateTime ErinnerungWeckzeit(const QString& ziel, const QDateTime& jetzt) {
-    if (ziel.size() < 5) return QDateTime();
+    if (!IstUhrzeit(ziel)) return QDateTime();
     if (ErinnerungFaellig(ziel, jetzt.time())) return jetzt;
     // The short time text grows with the minute of the day, so halving the rest of the day finds the
-    // first minute that reaches the target ("14:75" is reached at 15:00, "99:99" never).
+    // first minute that reaches the target.
     constexpr int tagesende = 24 * 60;
     const auto minute = [](int m) { return QTime(m / 60, m % 60); };
     int von = jetzt.time().hour() * 60 + jetzt.time().minute() + 1;

@@ -85,12 +85,14 @@ enum class Pruefung { LeererText, Vergangenheit, Gut };
 void entfernen(QStringList& zeilen, QList<qsizetype> indizes);
 
 // ---- reminders
-/// The time-of-day reminder is due once the target has five characters and now is not earlier.
+/// True for a time of day as the time field holds it: "HH:mm", hours 00 to 23, minutes 00 to 59.
+[[nodiscard]] bool IstUhrzeit(const QString& ziel);
+/// The time-of-day reminder is due once the target is a time of day and now is not earlier.
 [[nodiscard]] bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt);
 /// The wall-clock moment at which the time-of-day reminder becomes due: jetzt while it is due, else
 /// the start of the first minute later today whose short time text is not earlier than the target (in
-/// an hour the clock skips, the moment it jumps); invalid while the target is incomplete or no minute
-/// of today reaches it, since only typing or a set clock can change that.
+/// an hour the clock skips, the moment it jumps); invalid while the target is no time of day or no
+/// minute of today reaches it, since only typing or a set clock can change that.
 [[nodiscard]] QDateTime ErinnerungWeckzeit(const QString& ziel, const QDateTime& jetzt);
 /// Timer1's period while the reminder is due: a window closed by its close box comes back this soon.
 inline constexpr int ErinnerungTakt = 100;

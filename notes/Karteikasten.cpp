@@ -131,17 +131,20 @@ QString GezeigterPfad() {
     return gezeigt.aktiv ? EintragPfad(gezeigt.kategorie, gezeigt.eintrag) : QString();
 }
 
-QString Laden(const QString& kategorie, const QString& eintrag) {
+Ladung Laden(const QString& kategorie, const QString& eintrag) {
+    const QString pfad = EintragPfad(kategorie, eintrag);
+    privat::Dateiinhalt inhalt = privat::DateiLesen(pfad);
+    if (inhalt.status == privat::Lesbarkeit::Unlesbar)
+        return {false, QString(),
+                privat::MitGrund(QStringLiteral("Die Notiz konnte nicht gelesen werden:\n") + pfad,
+                                 inhalt.grund)};
     gezeigt = GezeigteNotiz();
     gezeigt.aktiv = true;
     gezeigt.kategorie = kategorie;
     gezeigt.eintrag = eintrag;
-    privat::Dateiinhalt inhalt = privat::DateiLesen(EintragPfad(kategorie, eintrag));
-    gezeigt.gelesen = inhalt.status != privat::Lesbarkeit::Unlesbar;
-    gezeigt.lesegrund = inhalt.grund;
     gezeigt.geladeneBytes = std::move(inhalt.bytes);
     gezeigt.geladenerText = NotizText(gezeigt.geladeneBytes);
-    return gezeigt.geladenerText;
+    return {true, gezeigt.geladenerText, QString()};
 }
 
 void Geladen(const QString& editorText) {
@@ -161,21 +164,14 @@ void Vergessen() {
     gezeigt = GezeigteNotiz();
 }
 
-QString Lesemeldung() {
-    return privat::MitGrund(QStringLiteral("Die Notiz konnte nicht gelesen werden:\n") + GezeigterPfad(),
-                            gezeigt.lesegrund);
+bool UngesicherteAenderung(const QString& editorText) {
+    return gezeigt.aktiv && editorText != gezeigt.geladenerText;
 }
 
 Sicherung Sichern(const QString& editorText) {
     Sicherung s;
     // Unchanged, the note is on disk byte for byte: looking at a note never writes (nor fails).
-    if (!gezeigt.aktiv || editorText == gezeigt.geladenerText) return s;
-    if (!gezeigt.gelesen) {
-        // Its bytes never reached the editor: writing would replace a note nobody has seen.
-        s.ok = false;
-        s.meldung = Lesemeldung();
-        return s;
-    }
+    if (!UngesicherteAenderung(editorText)) return s;
     const QString path = GezeigterPfad();
     const QByteArray bytes = Speicherbytes(editorText, gezeigt);
     // In a folder the user can't write the file can still be overwritten in place.

@@ -27,8 +27,6 @@ struct GezeigteNotiz {
     QString eintrag;
     QByteArray geladeneBytes; // the file's bytes as read (or as last written)
     QString geladenerText;    // the editor's text right after loading (or after the last save)
-    bool gelesen = true;      // false when the file exists but could not be read: never overwrite it
-    QString lesegrund;        // why it could not be read, in the system's words
     // The last command a failed save stopped, and the text that could not be saved then: the same
     // command again, with that text still in the editor, gives the edit up once it goes ahead.
     QString gestoppterBefehl;
@@ -80,8 +78,14 @@ privat::Dateischritt LeereDateiAnlegen(const QString& path);
 
 /// The shown note's path, "" while the editor shows none.
 [[nodiscard]] QString GezeigterPfad();
-/// Starts showing the note of kategorie/eintrag: reads its bytes and returns the text to put in the editor.
-[[nodiscard]] QString Laden(const QString& kategorie, const QString& eintrag);
+struct Ladung {
+    bool ok = true;
+    QString text;    // for the editor when ok (a missing file reads as "")
+    QString meldung; // for the user when !ok: the file is there but can't be read
+};
+/// Reads the note of kategorie/eintrag. Read, it is the shown note from now on; a note that can't be
+/// read is never shown (nothing typed could be saved into it), and the shown note stays as it was.
+[[nodiscard]] Ladung Laden(const QString& kategorie, const QString& eintrag);
 /// Remembers what the editor holds right after loading (the editor may normalise line ends), as the
 /// text on disk with no failed save behind it.
 void Geladen(const QString& editorText);
@@ -90,23 +94,24 @@ void Angelegt(const QString& kategorie, const QString& eintrag);
 /// The editor shows no note any more.
 void Vergessen();
 
-/// What the user is told about the shown note's file that exists but could not be read.
-[[nodiscard]] QString Lesemeldung();
+/// True while the editor holds an edit of the shown note that is not on disk: after a failed save
+/// that a repeated command let go ahead, until the command gives it up or a save writes it.
+[[nodiscard]] bool UngesicherteAenderung(const QString& editorText);
 
 struct Sicherung {
     bool ok = true;
     QString meldung; // for the user when !ok
 };
 /// Writes the editor's text into the shown note's file; nothing while no note is shown or while the
-/// text is the one on disk. A note that could not be read is never written.
+/// text is the one on disk.
 [[nodiscard]] Sicherung Sichern(const QString& editorText);
 
 enum class Vorab {
     Weiter,   // saved, or nothing to save: the command goes ahead
     Halt,     // the save failed: the command stops, the user is told meldung
     Aufgeben, // the same command again after a failed save, text unchanged: it may go ahead without the
-              // edit. Nothing is given up yet: a command with a dialog gives it up only after the dialog's
-              // OK, so that a cancelled one leaves the note and its failed save as they were.
+              // edit. Nothing is given up yet: the command gives it up only once its own step has
+              // succeeded, so that a cancelled dialog or a failed step leaves the note and its edit.
 };
 struct VorabSicherung {
     Vorab was = Vorab::Weiter;
@@ -151,14 +156,17 @@ privat::Dateischritt KategorieAnlegen(const QString& pfad);
 /// The message for a notes root that is there but can't be listed (a file, a FIFO, a link leading
 /// nowhere, a folder the user may not read); "" when it can, or when nothing is there.
 [[nodiscard]] QString Wurzelmeldung();
+/// The same for a category's folder; "" when it can be listed, or when it is gone.
+[[nodiscard]] QString Kategoriemeldung(const QString& kategorie);
 
 // ---- filling the notes page (KarteikastenAnzeige.cpp)
 /// Lists the category folders in the category chooser, with no row selected.
 void Kategorien_anzeigen();
 /// Lists the entries of aktuelleKategorie in the entry list.
 void Eintraege_anzeigen();
-/// Shows the note of aktuelleKategorie/aktuell in the editor and gives the editor the focus.
-void NotizZeigen();
+/// Shows the note of aktuelleKategorie/aktuell in the editor and gives the editor the focus; "" then.
+/// A note that can't be read is not shown: the answer is the message, and the editor stays as it was.
+QString NotizZeigen();
 /// The editor takes typing only while it shows a note: what is typed with none open could never be saved.
 void Schreibschutz_anzeigen();
 /// The editor's whole text, line breaks as LF, every other character as it stands.

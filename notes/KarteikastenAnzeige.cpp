@@ -16,14 +16,17 @@ void Kategorien_anzeigen() {
     w->PopupMenu1->setSelectedRow(-1);
 }
 
-void NotizZeigen() {
+QString NotizZeigen() {
     Window1* w = Window1::instance();
+    const Ladung ladung = Laden(aktuelleKategorie, aktuell);
+    if (!ladung.ok) return ladung.meldung;
     w->notesHits->loeschen(); // the last search's colours belong to the last note
-    w->TextArea1->setPlainText(Laden(aktuelleKategorie, aktuell));
+    w->TextArea1->setPlainText(ladung.text);
     // The editor turns CR LF into LF and may change more; "unchanged" is measured against what it shows.
     Geladen(Editortext());
     Schreibschutz_anzeigen();
     w->TextArea1->setFocus();
+    return QString();
 }
 
 void Schreibschutz_anzeigen() {

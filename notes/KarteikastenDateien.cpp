@@ -169,23 +169,40 @@ QString KategorieBleibtMeldung(const QString& kategorie, const QString& pfad, co
     return meldung(was, pfad, zeilen.size() > 1 ? zeilen.first() + QStringLiteral(" …") : zeilen.first());
 }
 
-QString Wurzelmeldung() {
-    const QString wurzel = Wurzel();
-    const QByteArray name = QFile::encodeName(wurzel);
+namespace {
+// Why the folder at pfad can't be listed, as an errno; 0 when it can or nothing is there.
+int ordnerFehler(const QString& pfad) {
+    const QByteArray name = QFile::encodeName(pfad);
     struct stat da {};
-    if (::lstat(name.constData(), &da) != 0) return QString();
+    if (::lstat(name.constData(), &da) != 0) return 0;
     // Without blocking on a FIFO; a link is followed to the folder it leads to, if any.
     const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     int fehler = fd < 0 ? errno : 0;
     if (fd >= 0) {
-        // Listed, a folder without search permission still shows no category as a folder.
+        // Without search permission its names can be listed, but nothing in it can be opened.
         if (::faccessat(AT_FDCWD, name.constData(), R_OK | X_OK, AT_EACCESS) != 0) fehler = errno;
         ::close(fd);
     }
+    if (fehler != 0) qCWarning(lcNotes) << "folder unusable" << pfad << privat::Systemgrund(fehler);
+    return fehler;
+}
+} // namespace
+
+QString Wurzelmeldung() {
+    const QString wurzel = Wurzel();
+    const int fehler = ordnerFehler(wurzel);
     if (fehler == 0) return QString();
-    qCWarning(lcNotes) << "notes root unusable" << wurzel << privat::Systemgrund(fehler);
     return meldung(QStringLiteral("Der Notizordner konnte nicht gelesen werden"), wurzel,
                    privat::Systemgrund(fehler));
+}
+
+QString Kategoriemeldung(const QString& kategorie) {
+    const QString pfad = KategoriePfad(kategorie);
+    const int fehler = ordnerFehler(pfad);
+    if (fehler == 0) return QString();
+    return meldung(QStringLiteral("Die Kategorie \"") + kategorie +
+                       QStringLiteral("\" konnte nicht gelesen werden"),
+                   pfad, privat::Systemgrund(fehler));
 }
 
 } // namespace Karteikasten

@@ -3,12 +3,13 @@
 // The editor's note is saved into the note it shows (Karteikasten::gezeigt), never into whatever row
 // is selected at the moment: rows get selected by keyboard, right-click or Qt itself after a removal.
 // Every command that replaces, moves or ends the shown note saves it first (saveFirst). When that save
-// fails the user is told and the command stops with the text in the editor; only the same command
-// again, with no typing in between, gives the edit up, and a command with a dialog only once the
-// dialog's OK lets it go ahead. A focus loss saves silently: the command that took the focus tells,
-// once. The editor lets go of its note only once the command's step on disk has succeeded; a failed
-// step is told with its path and reason and leaves the page as it was. While it shows no note, the
-// editor takes no typing.
+// fails the user is told and the command stops with the text in the editor; the same command again,
+// with no typing in between, goes ahead without the edit. One rule for every such command: the edit
+// is given up only once the command's own step has succeeded (schrittGelungen, or editorLeeren for a
+// command that lets go of the note). A cancelled dialog or a failed step leaves the note open with what
+// was typed, and its next save writes it. A focus loss saves silently: the command that took the focus
+// tells, once. A failed step is told with its path and reason and leaves the page as it was. While it
+// shows no note, the editor takes no typing; a note that can't be read is never shown.
 #include "app/Window1.h"
 #include "notes/EintragHinzufuegen.h"
 #include "notes/EintragUmbenennen.h"
@@ -35,12 +36,22 @@ const QString kUmbenennen = QStringLiteral("Umbenennen");
 const QString kLoeschen = QString::fromUtf8("Löschen");
 const QString kVerschieben = QStringLiteral("In Kategorie verschieben");
 
-// Back to the note as it is on disk, so that no later save writes the edit after all.
-void bearbeitungAufgeben() {
+// The command's own step has succeeded: an edit a failed save left in the editor, which the repeated
+// command went ahead without, is given up now. The editor shows the note as it is on disk again, so no
+// later save writes the edit after all. With nothing unsaved it changes nothing.
+void schrittGelungen() {
+    if (!Karteikasten::UngesicherteAenderung(Karteikasten::Editortext())) return;
     Window1* w = Window1::instance();
     w->notesHits->loeschen();
     w->TextArea1->setPlainText(Karteikasten::gezeigt.geladenerText);
     Karteikasten::Geladen(Karteikasten::Editortext());
+}
+
+// The text a command acts on: the note as on disk while the editor holds an edit that a repeated
+// command goes ahead without.
+QString befehlstext() {
+    const QString text = Karteikasten::Editortext();
+    return Karteikasten::UngesicherteAenderung(text) ? Karteikasten::gezeigt.geladenerText : text;
 }
 
 void editorLeeren() {
@@ -49,25 +60,6 @@ void editorLeeren() {
     w->TextArea1->clear();
     w->notesHits->loeschen();
     Karteikasten::Schreibschutz_anzeigen();
-}
-
-// The save a command needs first; a failure is told here, once.
-Karteikasten::Vorab vorabSichern(const QString& befehl) {
-    if (Karteikasten::meldetGerade) return Karteikasten::Vorab::Halt;
-    const Karteikasten::VorabSicherung v = Karteikasten::VorBefehlSichern(befehl, Karteikasten::Editortext());
-    if (v.was == Karteikasten::Vorab::Halt) {
-        Karteikasten::meldetGerade = true;
-        seams::message(v.meldung);
-        Karteikasten::meldetGerade = false;
-    }
-    return v.was;
-}
-
-// Saves the shown note first, then empties the editor; false (told) when the command must stop.
-bool editorFreigeben(const QString& befehl) {
-    if (!Window1::instance()->saveFirst(befehl)) return false;
-    editorLeeren();
-    return true;
 }
 
 // The list shows the note the editor shows: after a command that stopped, a right-clicked row lets go.
@@ -99,8 +91,7 @@ struct Eintragsbefehl {
 // The three commands of the entry menu; each answers whether it did what it was chosen for.
 bool eintragUmbenennen(const Eintragsbefehl& b) {
     Window1* w = Window1::instance();
-    const Karteikasten::Vorab vorab = vorabSichern(b.befehl);
-    if (vorab == Karteikasten::Vorab::Halt) return false;
+    if (!w->saveFirst(b.befehl)) return false;
     {
         EintragUmbenennen dialog(w);
         dialog.exec();
@@ -115,7 +106,7 @@ bool eintragUmbenennen(const Eintragsbefehl& b) {
     }
     w->ListBox1->setCellText(b.zeile, 0, neu);
     if (b.gezeigt) Karteikasten::gezeigt.eintrag = neu; // the editor's note now lives under the new name
-    if (vorab == Karteikasten::Vorab::Aufgeben) bearbeitungAufgeben();
+    schrittGelungen();
     return true;
 }
 
@@ -137,7 +128,7 @@ bool eintragLoeschen(const Eintragsbefehl& b) {
 
 bool eintragVerschieben(const Eintragsbefehl& b) {
     Window1* w = Window1::instance();
-    if (vorabSichern(b.befehl) == Karteikasten::Vorab::Halt) return false;
+    if (!w->saveFirst(b.befehl)) return false;
     {
         EintragVerschieben dialog(w);
         dialog.Label1->setText(b.eintrag);
@@ -203,16 +194,16 @@ void Window1::attachNotesHandlers() {
 
 // ---- the shown note
 
+// The save a command needs first; a failure is told here, once, and the command stops. Repeated, the
+// command goes ahead with the edit still in the editor: it gives the edit up once its step succeeded.
 bool Window1::saveFirst(const QString& command) {
-    switch (vorabSichern(command)) {
-    case Karteikasten::Vorab::Weiter:
-        return true;
-    case Karteikasten::Vorab::Aufgeben:
-        bearbeitungAufgeben();
-        return true;
-    case Karteikasten::Vorab::Halt:
-        break;
-    }
+    if (Karteikasten::meldetGerade) return false;
+    const Karteikasten::VorabSicherung v =
+        Karteikasten::VorBefehlSichern(command, Karteikasten::Editortext());
+    if (v.was != Karteikasten::Vorab::Halt) return true;
+    Karteikasten::meldetGerade = true;
+    seams::message(v.meldung);
+    Karteikasten::meldetGerade = false;
     return false;
 }
 
@@ -220,13 +211,34 @@ bool Window1::saveFirst(const QString& command) {
 
 void Window1::PopupMenu1_SelectionChanged(int row) {
     Q_UNUSED(row)
-    if (!editorFreigeben(QStringLiteral("kategorie:") + PopupMenu1->selectedText())) {
-        // The editor keeps the note it could not save, and the chooser its category.
-        const QSignalBlocker still(PopupMenu1);
-        PopupMenu1->setSelectedRow(PopupMenu1->findText(Karteikasten::gezeigt.kategorie));
+    const QString kategorie = PopupMenu1->selectedText();
+    // Stopped, the editor keeps the note it could not save, and the chooser its category.
+    const auto bleiben = [this] {
+        {
+            const QSignalBlocker still(PopupMenu1);
+            PopupMenu1->setSelectedRow(PopupMenu1->findText(Karteikasten::gezeigt.kategorie));
+        }
+        Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
+        gezeigteZeileWaehlen();
+    };
+    if (!saveFirst(QStringLiteral("kategorie:") + kategorie)) {
+        bleiben();
         return;
     }
-    if (PopupMenu1->selectedText().isEmpty()) {
+    // A folder that can't be read is told, and chosen all the same, so that it can be renamed or
+    // deleted; but not over an edit that could not be saved, which only a done step gives up.
+    if (const QString meldung = kategorie.isEmpty() ? QString() : Karteikasten::Kategoriemeldung(kategorie);
+        !meldung.isEmpty()) {
+        const bool behalten = Karteikasten::UngesicherteAenderung(Karteikasten::Editortext());
+        if (!behalten) editorLeeren(); // first: the box takes the focus, and the note has nothing to save
+        seams::message(meldung);
+        if (behalten) {
+            bleiben();
+            return;
+        }
+    }
+    editorLeeren();
+    if (kategorie.isEmpty()) {
         Karteikasten::aktuelleKategorie.clear();
         ListBox1->removeAllRows();
         return;
@@ -250,8 +262,7 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
     if (item == kUmbenennen) {
         // The page is emptied afterwards; a note of this category is renamed with it, saved, or its
         // edit given up once the dialog lets the rename go ahead.
-        if (vorabSichern(QStringLiteral("kategorie umbenennen:") + kategorie) == Karteikasten::Vorab::Halt)
-            return false;
+        if (!saveFirst(QStringLiteral("kategorie umbenennen:") + kategorie)) return false;
         {
             KategorieUmbenennen dialog(this);
             dialog.exec();
@@ -272,8 +283,7 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
         const QString pfad = Karteikasten::KategoriePfad(kategorie);
         QString ausgabe;
         {
-            // The note is on disk as the editor shows it and input waits: no focus loss while rm
-            // runs has anything to write into the folder.
+            // Input waits: nothing is typed into a note that rm may be removing.
             platform::InputBlocker blocker;
             ausgabe = privat::sVerzeichnisLoeschen(pfad);
             // Input that arrived meanwhile waited in the queue; let it arrive now, into the blocker.
@@ -300,8 +310,7 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
 }
 
 void Window1::Button1_Pressed() {
-    const QString command = QStringLiteral("neue Kategorie");
-    if (vorabSichern(command) == Karteikasten::Vorab::Halt) return;
+    if (!saveFirst(QStringLiteral("neue Kategorie"))) return;
     {
         KategorieHinzufuegen dialog(this);
         dialog.TextField1->setFocus();
@@ -342,10 +351,20 @@ bool Window1::ListBox1_CellPressed(int row, int column, int x, int y) {
     if (!saveFirst(QStringLiteral("oeffnen:") + PopupMenu1->selectedText() + u'/' + eintrag)) return true;
     Karteikasten::aktuelleKategorie = PopupMenu1->selectedText();
     Karteikasten::aktuell = eintrag;
-    Karteikasten::NotizZeigen();
-    if (!Karteikasten::gezeigt.gelesen) seams::message(Karteikasten::Lesemeldung());
-    TextArea1->setFocus();
-    return false;
+    const QString meldung = Karteikasten::NotizZeigen();
+    if (meldung.isEmpty()) {
+        TextArea1->setFocus();
+        return false;
+    }
+    // A note that can't be read is not open: the note open before, saved, is let go, and the editor
+    // takes no typing. An edit that could not be saved stays, with its note: this step did not succeed.
+    const bool behalten = Karteikasten::UngesicherteAenderung(Karteikasten::Editortext());
+    if (!behalten) editorLeeren(); // first: the box takes the focus, and the note has nothing to save
+    seams::message(meldung);
+    if (!behalten) return false;
+    Karteikasten::aktuell = Karteikasten::gezeigt.eintrag;
+    gezeigteZeileWaehlen();
+    return true;
 }
 
 bool Window1::ListBox1_ConstructContextualMenu(QStringList& items, int x, int y) {
@@ -385,7 +404,7 @@ void Window1::Button2_Pressed() {
         seams::message(QString::fromUtf8("Bitte vorher eine Kategorie auswählen"));
         return;
     }
-    if (vorabSichern(QStringLiteral("neuer Eintrag")) == Karteikasten::Vorab::Halt) return;
+    if (!saveFirst(QStringLiteral("neuer Eintrag"))) return;
     {
         EintragHinzufuegen dialog(this);
         dialog.exec();
@@ -438,6 +457,7 @@ void Window1::TextArea1_FocusLost() {
 
 void Window1::Button3_Pressed() {
     if (!saveFirst(QStringLiteral("suche"))) return;
+    schrittGelungen(); // a search can't fail, and colours the note as it will stay
     Karteikasten::Pos.clear();
     const QString notiz = Karteikasten::Editortext();
     const QString begriff = TextField2->text();
@@ -486,13 +506,13 @@ void Window1::Button4_Pressed() {
     if (!saveFirst(QStringLiteral("drucken"))) return;
     const QString druckdatei = privat::Pfad() + QStringLiteral("/drucktemp.txt");
     // Made fresh each time: a file already there may be the user's, and is neither replaced nor deleted.
-    const privat::Dateischritt schritt =
-        privat::NeueDateiSchreiben(druckdatei, Karteikasten::Editortext().toUtf8());
+    const privat::Dateischritt schritt = privat::NeueDateiSchreiben(druckdatei, befehlstext().toUtf8());
     if (!schritt.ok) {
         seams::message(privat::MitGrund(
             QStringLiteral("Die Druckdatei konnte nicht geschrieben werden:\n") + druckdatei, schritt.grund));
         return;
     }
+    schrittGelungen();
     privat::DruckeDatei(druckdatei);
     (void)privat::DateiLoeschen(druckdatei);
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <limits>
 
@@ -69,6 +70,11 @@ void TextField::keyPressEvent(QKeyEvent* e) {
         }
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void TextField::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && !inputMask().isEmpty() && isEmptyInput()) setCursorPosition(0);
 }
 
 void TextField::enterEvent(QEnterEvent* e) {

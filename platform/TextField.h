@@ -12,6 +12,8 @@
 //   signals: mouseEnter(), mouseExit(); Qt's textChanged(QString) is the TextChanged event
 //   isEmptyInput()           true when nothing was typed; a masked field ("99:99") shows its literals
 //                            even when empty, so it counts as empty while it holds no digit or letter
+// A click into an empty masked field puts the cursor at its first place, wherever it lands: typing
+// then fills the mask from the start, not from beside a literal or past the end.
 // The Tab key always moves the focus on (QLineEdit never takes it). No length limit.
 
 #include <QLineEdit>
@@ -39,6 +41,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
 };

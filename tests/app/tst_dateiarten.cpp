@@ -267,6 +267,7 @@ private slots:
         QCOMPARE(fx->messages.texts, QStringList{"Die Notiz konnte nicht gelesen werden:\n" + fifo +
                                                  "\nGrund: " + grund(Art::Fifo)});
         QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QVERIFY(w->TextArea1->isReadOnly()); // not open: nothing typed could ever be saved
         clickEntry("Alpha");
         QCOMPARE(w->TextArea1->toPlainText(), QString("alpha"));
         QVERIFY(!Karteikasten::LeereDateiAnlegen(fifo).ok);

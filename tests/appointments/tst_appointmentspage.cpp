@@ -540,7 +540,6 @@ private slots:
         QTest::newRow("the current minute") << "1430" << true;
         QTest::newRow("already past") << "0900" << true;
         QTest::newRow("next minute") << "1431" << false;
-        QTest::newRow("incomplete") << "143" << false;
         // clang-format on
     }
     void timeReminderFires() {
@@ -554,6 +553,45 @@ private slots:
         QCOMPARE(offeneErinnerungen(), fires ? 1 : 0);
         QCOMPARE(w->ProgressWheel1->isHidden(), fires);
         QVERIFY(w->Timer1->isActive());
+    }
+
+    // "Start" arms only a time of day: hours 00 to 23, minutes 00 to 59, all four digits. Any other
+    // text is told and arms nothing, so the wheel never turns for a reminder that can't come.
+    void startRefusesWhatIsNoTimeOfDay_data() {
+        // clang-format off
+        QTest::addColumn<int>("at");        // where typing starts in the field
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("armed");
+        QTest::newRow("00:00") << 0 << "0000" << true;
+        QTest::newRow("23:59") << 0 << "2359" << true;
+        QTest::newRow("14:31") << 0 << "1431" << true;
+        QTest::newRow("99:99") << 0 << "9999" << false;
+        QTest::newRow("24:00") << 0 << "2400" << false;
+        QTest::newRow("12:60") << 0 << "1260" << false;
+        QTest::newRow("_1:03, the first digit left out") << 1 << "103" << false;
+        QTest::newRow("14:3, the last digit missing") << 0 << "143" << false;
+        QTest::newRow("empty") << 0 << "" << false;
+        // clang-format on
+    }
+    void startRefusesWhatIsNoTimeOfDay() {
+        QFETCH(int, at);
+        QFETCH(QString, typed);
+        QFETCH(bool, armed);
+        Window1* w = oeffnen();
+        w->TextField4->setFocus();
+        w->TextField4->setCursorPosition(at);
+        QTest::keyClicks(w->TextField4, typed);
+        w->Button8->click();
+        QCOMPARE(fx->messages.texts,
+                 armed ? QStringList() : QStringList{"Bitte eine Uhrzeit zwischen 00:00 und 23:59 eingeben"});
+        QCOMPARE(w->ProgressWheel1->isHidden(), !armed);
+        QTest::keyClick(w->TextField4, Qt::Key_Return); // the same as "Start"
+        QCOMPARE(fx->messages.texts.size(), armed ? 0 : 2);
+        QCOMPARE(w->ProgressWheel1->isHidden(), !armed);
+        if (!armed) {
+            w->Timer1_Action();
+            QCOMPARE(offeneErinnerungen(), 0);
+        }
     }
 
     // An idle program sleeps: Timer1 runs, but nothing wakes it until a reminder can fire, and then
@@ -634,7 +672,8 @@ private slots:
 
     void pastTimeTypedAfterStartFiresAtOnce() {
         Window1* w = oeffnen();
-        w->Button8->click();
+        w->Button8->click(); // refused, the field being empty; it is watched all the same
+        QCOMPARE(fx->messages.texts.size(), 1);
         QTest::keyClicks(w->TextField4, "0900");
         QVERIFY(w->Timer1->remainingTime() <= 100);
         QTRY_VERIFY_WITH_TIMEOUT(ZeitpunktFenster::offen(), 1000);

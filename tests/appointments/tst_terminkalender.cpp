@@ -243,6 +243,7 @@ private slots:
         QTest::newRow("earlier, any day") << "09:00" << true;
         QTest::newRow("later") << "14:31" << false;
         QTest::newRow("incomplete") << "14:3" << false;
+        QTest::newRow("minutes beyond 59, though past by text order") << "12:60" << false;
         QTest::newRow("empty mask") << ":" << false;
         QTest::newRow("empty") << QString() << false;
         // clang-format on
@@ -267,7 +268,7 @@ private slots:
         QTest::newRow("just before its minute") << "14:31" << jetzt.addMSecs(14990) << dt("10.12.2025 14:31:00");
         QTest::newRow("hours ahead") << "18:00" << jetzt << dt("10.12.2025 18:00:00");
         QTest::newRow("the day's last minute") << "23:59" << jetzt << dt("10.12.2025 23:59:00");
-        QTest::newRow("minutes beyond 59, by text order") << "14:75" << jetzt << dt("10.12.2025 15:00:00");
+        QTest::newRow("minutes beyond 59, no time of day") << "14:75" << jetzt << QDateTime();
         QTest::newRow("a minute that never comes") << "99:99" << jetzt << QDateTime();
         QTest::newRow("incomplete") << "14:3" << jetzt << QDateTime();
         QTest::newRow("empty mask") << ":" << jetzt << QDateTime();

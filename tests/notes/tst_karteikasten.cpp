@@ -166,7 +166,7 @@ private slots:
         TempBase base;
         base.write("Karteikasten/A/eins.kkt", "eins\r\n");
         base.write("Karteikasten/A/zwei.kkt", "zwei");
-        QCOMPARE(Karteikasten::Laden("A", "eins"), QString("eins\r\n"));
+        QCOMPARE(Karteikasten::Laden("A", "eins").text, QString("eins\r\n"));
         Karteikasten::aktuell = "zwei"; // whatever the page state says, the shown note decides
         QVERIFY(Karteikasten::Sichern("eins!").ok);
         QCOMPARE(base.read("Karteikasten/A/eins.kkt"), QByteArray("eins!"));
@@ -181,7 +181,7 @@ private slots:
     void sichernWritesOnlyAChangedNote() {
         TempBase base;
         base.mkdir("Karteikasten/A");
-        QCOMPARE(Karteikasten::Laden("A", "weg"), QString());
+        QCOMPARE(Karteikasten::Laden("A", "weg").text, QString());
         QVERIFY(Karteikasten::Sichern("").ok);
         QVERIFY(!QFile::exists(base.file("Karteikasten/A/weg.kkt")));
         QVERIFY(Karteikasten::Sichern("wieder da").ok);
@@ -189,7 +189,7 @@ private slots:
 
         // Looking at a note never fails, even where nothing could be written.
         base.write("Karteikasten/B/da.kkt", "da");
-        QCOMPARE(Karteikasten::Laden("B", "da"), QString("da"));
+        QCOMPARE(Karteikasten::Laden("B", "da").text, QString("da"));
         QDir(base.file("Karteikasten/B")).removeRecursively();
         QVERIFY(Karteikasten::Sichern("da").ok);
         QVERIFY(!QFile::exists(base.file("Karteikasten/B")));
@@ -214,7 +214,7 @@ private slots:
         QFETCH(QString, answers);
         TempBase base;
         base.write("Karteikasten/A/n.kkt", "alt");
-        QCOMPARE(Karteikasten::Laden("A", "n"), QString("alt"));
+        QCOMPARE(Karteikasten::Laden("A", "n").text, QString("alt"));
         QDir(base.file("Karteikasten/A")).removeRecursively();
         QString seen;
         for (const QString& step : steps) {
@@ -247,7 +247,7 @@ private slots:
     void sichernReportsAFailedWrite() {
         TempBase base;
         base.write("Karteikasten/A/n.kkt", "alt");
-        (void)Karteikasten::Laden("A", "n");
+        QVERIFY(Karteikasten::Laden("A", "n").ok);
         QDir(base.file("Karteikasten/A")).removeRecursively();
         const Karteikasten::Sicherung s = Karteikasten::Sichern("neu");
         QVERIFY(!s.ok);

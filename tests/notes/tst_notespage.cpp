@@ -58,9 +58,10 @@ using Step = std::function<void()>;
 // A command that saves the shown note first: what answers its dialog when it is to go ahead (nothing for
 // a command without one), how it is given, and whether it went ahead.
 struct SavingCommand {
-    Step answerDialog;
+    Step answerDialog; // before the repeat
     Step give;
     std::function<bool(const QSignalSpy& quitting)> wentAhead;
+    bool endsTheProgram = false; // the edit stays till the end, which tries to save it once more
 };
 
 // One of the window's commands that end the program.
@@ -968,7 +969,9 @@ private slots:
 
     // Alpha can't be saved any more: a folder took its file's place, which stops even root. Every
     // command that saves first stops once, told, with the edit in the editor; the same command again
-    // goes ahead without the edit, telling nothing more and writing nothing.
+    // goes ahead without the edit, given up once the command is done, telling nothing more and writing
+    // nothing. A command that ends the program leaves it in the editor: a shutdown that fails would
+    // otherwise lose it.
     void everyCommandThatSavesFirstStopsOnceThenGivesTheEditUp_data() {
         // clang-format off
         QTest::addColumn<SavingCommand>("command");
@@ -982,14 +985,14 @@ private slots:
         QTest::newRow("rename an entry") << SavingCommand{[this] { answerName("Bx"); }, [this] { entryMenu("Beta", "Umbenennen"); }, [exists](auto&) { return exists("Karteikasten/Privat/Bx.kkt"); }};
         QTest::newRow("delete an entry") << SavingCommand{{}, [this] { entryMenu("Beta", QString::fromUtf8("Löschen")); }, [exists](auto&) { return !exists("Karteikasten/Privat/Beta.kkt"); }};
         QTest::newRow("move an entry") << SavingCommand{answerMove, [this] { entryMenu("Beta", "In Kategorie verschieben"); }, [exists](auto&) { return exists("Karteikasten/Arbeit/Beta.kkt"); }};
-        QTest::newRow("delete the category") << SavingCommand{{}, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen")); }, [this, called](auto&) { return called({"rm", "-r", fx->base.file("Karteikasten/Privat")}); }};
+        QTest::newRow("delete the category") << SavingCommand{[this] { shell->real = true; /* rm removes it */ }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen")); }, [this, called](auto&) { return called({"rm", "-r", fx->base.file("Karteikasten/Privat")}); }};
         QTest::newRow("rename the category") << SavingCommand{[this] { answerName("Privat2"); }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); }, [this, called](auto&) { return called({"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")}); }};
         QTest::newRow("Suche") << SavingCommand{{}, [this] { w->TextField2->setText("alpha"); QTest::mouseClick(w->Button3, Qt::LeftButton); }, [](auto&) { return !Karteikasten::Pos.isEmpty(); }};
-        QTest::newRow("Drucken") << SavingCommand{{}, [this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }, [this, called](auto&) { return called({"lpr", fx->base.file("drucktemp.txt")}); }};
-        QTest::newRow("Beenden") << SavingCommand{{}, [this] { w->DateiBeenden_Action(); }, [](const QSignalSpy& quitting) { return quitting.size() == 1; }};
-        QTest::newRow("Herunterfahren") << SavingCommand{{}, [this] { w->DateiRunterfahren_Action(); }, [called](auto&) { return called({"shutdown", "-h", "0"}); }};
-        QTest::newRow("Neu starten") << SavingCommand{{}, [this] { w->DateiNeustarten_Action(); }, [called](auto&) { return called({"shutdown", "-r", "0"}); }};
-        QTest::newRow("close box") << SavingCommand{{}, [this] { w->close(); }, [this](auto&) { return !w->isVisible(); }};
+        QTest::newRow("Drucken") << SavingCommand{{}, [this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }, [this, called](auto&) { return called({"lpr", fx->base.file("drucktemp.txt")}) && shell->printed == "alpha"; /* without the edit */ }};
+        QTest::newRow("Beenden") << SavingCommand{{}, [this] { w->DateiBeenden_Action(); }, [](const QSignalSpy& quitting) { return quitting.size() == 1; }, true};
+        QTest::newRow("Herunterfahren") << SavingCommand{{}, [this] { w->DateiRunterfahren_Action(); }, [called](auto&) { return called({"shutdown", "-h", "0"}); }, true};
+        QTest::newRow("Neu starten") << SavingCommand{{}, [this] { w->DateiNeustarten_Action(); }, [called](auto&) { return called({"shutdown", "-r", "0"}); }, true};
+        QTest::newRow("close box") << SavingCommand{{}, [this] { w->close(); }, [this](auto&) { return !w->isVisible(); }, true};
         // clang-format on
     }
     void everyCommandThatSavesFirstStopsOnceThenGivesTheEditUp() {
@@ -1018,8 +1021,8 @@ private slots:
         command.give();
         QVERIFY(command.wentAhead(quitting));
         QCOMPARE(failedSaves(), 1);
-        QVERIFY(!w->TextArea1->toPlainText().contains("ungesichert"));
-        QVERIFY(QFileInfo(alpha).isDir()); // nothing was written there
+        QCOMPARE(w->TextArea1->toPlainText().contains("ungesichert"), command.endsTheProgram);
+        QVERIFY(!QFileInfo(alpha).isFile()); // nothing was written there (the category's delete removed it)
     }
 
     void noteIsSavedBeforeQuitShutdownAndReboot_data() {

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -55,6 +56,17 @@ private:
                QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung.");
     }
 
+    // mv and rm run for real, recorded, so that they meet the file system's refusals.
+    void useRealFolderCommands() {
+        fx.reset(); // its fakes go before the new ones come
+        auto shell = std::make_unique<FolderShell>();
+        shell->real = true;
+        fx = std::make_unique<WindowFixture>(std::move(shell));
+        fx->base.write("Karteikasten/Privat/Alpha.kkt", "alpha");
+        fx->base.write("Karteikasten/Privat/Beta.kkt", "beta");
+        fx->base.write("Karteikasten/Privat/Gamma.kkt", "gamma");
+        fx->base.write("Karteikasten/Arbeit/Plan.kkt", "plan");
+    }
     QString path(const QString& category, const QString& entry) const {
         return fx->base.file("Karteikasten/" + category + "/" + entry + ".kkt");
     }
@@ -421,7 +433,7 @@ private slots:
         // rm's own words follow
         QVERIFY2(told.contains("rm: ") && told.contains(qt_error_string(EACCES)), qPrintable(told));
         QVERIFY(QFileInfo(privat).isDir());
-        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha"));
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig")); // rm failed: the edit stays
         QCOMPARE(Karteikasten::GezeigterPfad(), alpha());
         QCOMPARE(w->PopupMenu1->selectedText(), QString("Privat"));
         QCOMPARE(entries(), (QStringList{"Alpha", "Beta"}));
@@ -431,36 +443,158 @@ private slots:
         w->TextArea1->setFocus();
         type(" danach");
         QTest::mouseClick(w->TextField2, Qt::LeftButton);
-        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha danach"));
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha wichtig danach"));
         QCOMPARE(fx->messages.texts.size(), 3);
     }
 
-    // A note that can't be read is told when it opens and never written over.
-    void unreadableNoteReportedAndNeverWritten() {
-        setMode("Karteikasten/Privat/Alpha.kkt", QFile::WriteOwner);
-        const QString cannotRead =
-            "Die Notiz konnte nicht gelesen werden:\n" + alpha() + "\nGrund: " + privat::Systemgrund(EACCES);
+    // A note that can't be read is told when it is clicked, and is not open: the note open before was
+    // saved and let go, the editor takes no typing, and later clicks open other notes without a word.
+    void unreadableNoteIsToldAndNotOpen_data() {
+        // clang-format off
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("mode 000") << "000" << EACCES;
+        QTest::newRow("write only") << "write only" << EACCES;
+        QTest::newRow("FIFO") << "fifo" << 0; // told as no plain file
+        // clang-format on
+    }
+    void unreadableNoteIsToldAndNotOpen() {
+        QFETCH(QString, kind);
+        QFETCH(int, reason);
+        const QString rohr = path("Privat", "Rohr");
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+        } else {
+            fx->base.write("Karteikasten/Privat/Rohr.kkt", "rohr");
+            setMode("Karteikasten/Privat/Rohr.kkt", kind == "000" ? QFile::Permissions() : QFile::WriteOwner);
+        }
+        const QString cannotRead = "Die Notiz konnte nicht gelesen werden:\n" + rohr + "\nGrund: ";
+        openAlphaAndType();
+        for (int i = 0; i < 2; ++i) {
+            clickEntry("Rohr");
+            QCOMPARE(fx->messages.texts.size(), i + 1);
+            QVERIFY2(fx->messages.texts.last().startsWith(cannotRead), qPrintable(fx->messages.texts.last()));
+            if (kind != "fifo") QCOMPARE(fx->messages.texts.last(), cannotRead + privat::Systemgrund(reason));
+            QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha eins"));
+            QCOMPARE(Karteikasten::GezeigterPfad(), QString());
+            QCOMPARE(w->TextArea1->toPlainText(), QString());
+            QVERIFY(w->TextArea1->isReadOnly());
+            w->TextArea1->setFocus();
+            QTest::keyClicks(w->TextArea1, "eigener Text");
+            QCOMPARE(w->TextArea1->toPlainText(), QString());
+        }
+        clickEntry("Beta"); // not stopped
+        QCOMPARE(fx->messages.texts.size(), 2);
+        QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
+        QVERIFY(!w->TextArea1->isReadOnly());
+        shutdownStillRuns();
+        QCOMPARE(fx->messages.texts.size(), 2);
+        struct stat st {};
+        if (kind == "fifo")
+            QVERIFY(::stat(QFile::encodeName(rohr).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        else
+            QCOMPARE(readAsOwner("Karteikasten/Privat/Rohr.kkt"), QByteArray("rohr"));
+    }
+
+    // A category that can't be read is told when it is chosen, in the form of the notes folder's
+    // message; it is chosen all the same, so that it can be renamed or deleted.
+    void unreadableCategoryIsToldWhenChosen_data() {
+        // clang-format off
+        QTest::addColumn<QFile::Permissions>("mode");
+        QTest::newRow("mode 000") << QFile::Permissions();
+        QTest::newRow("no read permission") << (QFile::WriteOwner | QFile::ExeOwner);
+        QTest::newRow("no search permission") << (QFile::ReadOwner | QFile::WriteOwner);
+        // clang-format on
+    }
+    void unreadableCategoryIsToldWhenChosen() {
+        QFETCH(QFile::Permissions, mode);
+        setMode("Karteikasten/Arbeit", mode);
+        openAlphaAndType();
+        choose("Arbeit");
+        QCOMPARE(fx->messages.texts, QStringList{"Die Kategorie \"Arbeit\" konnte nicht gelesen werden:\n" +
+                                                 fx->base.file("Karteikasten/Arbeit") +
+                                                 "\nGrund: " + privat::Systemgrund(EACCES)});
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha eins"));
+        QCOMPARE(w->PopupMenu1->selectedText(), QString("Arbeit"));
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QVERIFY(w->TextArea1->isReadOnly());
+        choose("Privat");
+        QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(fx->messages.texts.size(), 1);
+    }
+
+    // After a failed save, the same command again goes ahead, and gives the edit up only once its own
+    // step has succeeded. Here every step fails: the note stays open with what was typed, and its next
+    // save writes it.
+    void repeatedCommandThatFailsKeepsTheEdit_data() {
+        // clang-format off
+        QTest::addColumn<QString>("prepare"); // a folder made read-only, or what stands in a step's way
+        QTest::addColumn<Step>("command");
+        QTest::addColumn<QString>("name");    // typed into the command's dialog once it opens, "" none
+        QTest::addColumn<QString>("told");    // how the last message begins
+        const QString privat = "Karteikasten/Privat", loeschen = QString::fromUtf8("Löschen");
+        QTest::newRow("delete another entry") << privat << Step([this, loeschen] { entryMenu("Beta", loeschen); }) << "" << QString::fromUtf8("Der Eintrag \"Beta\" konnte nicht gelöscht werden:\n@/Karteikasten/Privat/Beta.kkt\nGrund: ");
+        QTest::newRow("delete the category, rm fails") << privat << Step([this, loeschen] { contextMenu(w->PopupMenu1, QPoint(10, 10), loeschen); }) << "" << QString::fromUtf8("Die Kategorie \"Privat\" konnte nicht gelöscht werden:\n@/Karteikasten/Privat\n");
+        QTest::newRow("print, drucktemp.txt a folder") << "drucktemp.txt" << Step([this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }) << "" << "Die Druckdatei konnte nicht geschrieben werden:\n@/drucktemp.txt\nGrund: ";
+        QTest::newRow("open a note that can't be read") << "Beta.kkt" << Step([this] { clickEntry("Beta"); }) << "" << "Die Notiz konnte nicht gelesen werden:\n@/Karteikasten/Privat/Beta.kkt\nGrund: ";
+        QTest::newRow("choose a category that can't be read") << "Arbeit" << Step([this] { choose("Arbeit"); }) << "" << "Die Kategorie \"Arbeit\" konnte nicht gelesen werden:\n@/Karteikasten/Arbeit\nGrund: ";
+        QTest::newRow("Neuer Eintrag") << privat << Step([this] { QTest::mouseClick(w->Button2, Qt::LeftButton); }) << "Neu" << "Der Eintrag \"Neu\" konnte nicht angelegt werden:\n@/Karteikasten/Privat/Neu.kkt\nGrund: ";
+        QTest::newRow("Neue Kategorie") << "Karteikasten" << Step([this] { QTest::mouseClick(w->Button1, Qt::LeftButton); }) << "Neu" << "Die Kategorie \"Neu\" konnte nicht angelegt werden:\n@/Karteikasten/Neu\nGrund: ";
+        QTest::newRow("rename another entry") << privat << Step([this] { entryMenu("Beta", "Umbenennen"); }) << "Bx" << "Der Eintrag \"Beta\" konnte nicht umbenannt werden:\n@/Karteikasten/Privat/Beta.kkt\nin ";
+        QTest::newRow("rename the open entry") << privat << Step([this] { entryMenu("Alpha", "Umbenennen"); }) << "Ax" << "Der Eintrag \"Alpha\" konnte nicht umbenannt werden:\n@/Karteikasten/Privat/Alpha.kkt\nin ";
+        QTest::newRow("move another entry") << "Karteikasten/Arbeit" << Step([this] { entryMenu("Beta", "In Kategorie verschieben"); }) << "Arbeit" << "Der Eintrag \"Beta\" konnte nicht verschoben werden:\n@/Karteikasten/Privat/Beta.kkt\nnach ";
+        QTest::newRow("move the open entry") << privat << Step([this] { entryMenu("Alpha", "In Kategorie verschieben"); }) << "Arbeit" << "Der Eintrag \"Alpha\" konnte nicht verschoben werden:\n@/Karteikasten/Privat/Alpha.kkt\nnach ";
+        // clang-format on
+    }
+    void repeatedCommandThatFailsKeepsTheEdit() {
+        QFETCH(QString, prepare);
+        QFETCH(Step, command);
+        QFETCH(QString, name);
+        QFETCH(QString, told);
+        useRealFolderCommands(); // rm meets the locked folder
+        setMode("Karteikasten/Privat/Alpha.kkt", readOnly());
+        if (prepare == "drucktemp.txt")
+            fx->base.mkdir(prepare);
+        else if (prepare == "Beta.kkt")
+            setMode("Karteikasten/Privat/Beta.kkt", QFile::Permissions());
+        else if (prepare == "Arbeit")
+            setMode("Karteikasten/Arbeit", QFile::Permissions());
+        else
+            setMode(prepare, lockedFolder());
+        const QStringList before = tree(fx->base.file("Karteikasten"));
         open();
         choose("Privat");
         clickEntry("Alpha");
-        QCOMPARE(fx->messages.texts, QStringList{cannotRead});
-        QCOMPARE(w->TextArea1->toPlainText(), QString());
-        clickEntry("Gamma"); // unchanged: left without a word
-        QCOMPARE(fx->messages.texts.size(), 1);
-        clickEntry("Alpha");
-        QCOMPARE(fx->messages.texts.size(), 2);
-        type("eigener Text");
-        clickEntry("Beta");
-        QCOMPARE(fx->messages.texts.size(), 3);
-        QCOMPARE(fx->messages.texts.last(),
-                 cannotRead +
-                     QString::fromUtf8("\nNoch einmal ausgeführt, verwirft der Befehl die Änderung."));
-        QCOMPARE(w->TextArea1->toPlainText(), QString("eigener Text"));
-        clickEntry("Beta");
-        QCOMPARE(w->TextArea1->toPlainText(), QString("beta"));
-        shutdownStillRuns();
-        QCOMPARE(fx->messages.texts.size(), 3);
-        QCOMPARE(readAsOwner("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha"));
+        type(" wichtig");
+
+        command(); // stopped by the failed save
+        QCOMPARE(fx->messages.texts, QStringList{cannotSave()});
+        if (name == "Arbeit")
+            answer<EintragVerschieben>([](EintragVerschieben* d) {
+                d->PopupMenu1->setSelectedRow(d->PopupMenu1->findText("Arbeit"));
+                d->Button1->click();
+            });
+        else if (!name.isEmpty())
+            answerName(name);
+        command(); // the same again goes ahead, and its step fails
+        told.replace(u'@', fx->base.path());
+        QVERIFY2(fx->messages.texts.size() >= 2, qPrintable(fx->messages.texts.join(" | ")));
+        QVERIFY2(fx->messages.texts.last().startsWith(told), qPrintable(fx->messages.texts.last()));
+        const qsizetype toldSoFar = fx->messages.texts.size();
+
+        QCOMPARE(w->TextArea1->toPlainText(), QString("alpha wichtig"));
+        QCOMPARE(Karteikasten::GezeigterPfad(), alpha());
+        QCOMPARE(w->PopupMenu1->selectedText(), QString("Privat"));
+        QCOMPARE(w->ListBox1->selectedText(), QString("Alpha"));
+        QVERIFY(!w->TextArea1->isReadOnly());
+        QCOMPARE(tree(fx->base.file("Karteikasten")), before);
+        // Its next save writes it.
+        setMode("Karteikasten/Privat/Alpha.kkt", QFile::ReadOwner | QFile::WriteOwner);
+        if (!w->isActiveWindow()) reactivate();
+        w->TextArea1->setFocus();
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha wichtig"));
+        QCOMPARE(fx->messages.texts.size(), toldSoFar);
     }
 };
 
