@@ -3,6 +3,7 @@
 #include "app/Window1.h"
 #include "notes/EintragVerschieben.h"
 #include "notes/Karteikasten.h"
+#include "platform/Seams.h"
 #include "tests/notes/NotesPageDriver.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
@@ -433,6 +434,48 @@ private slots:
         QTest::mouseClick(w->TextField2, Qt::LeftButton);
         QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha danach"));
         QCOMPARE(fx->messages.texts.size(), 3);
+    }
+
+    // A category rename the system refuses is told with both paths and the reason, and the chooser
+    // lists the old name. A link put at the new name after the dialog's test is never followed: the
+    // category is not moved into the folder it leads to.
+    void refusedCategoryRenameIsTold_data() {
+        // clang-format off
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<int>("reason"); // errno
+        QTest::newRow("read-only notes folder") << "locked" << EACCES;
+        QTest::newRow("a link put at the new name") << "link" << EEXIST;
+        // clang-format on
+    }
+    void refusedCategoryRenameIsTold() {
+        QFETCH(QString, fall);
+        QFETCH(int, reason);
+        const QString privat = fx->base.file("Karteikasten/Privat");
+        const QString neu = fx->base.file("Karteikasten/Neu");
+        const QString anderswo = fx->base.file("anderswo");
+        fx->base.mkdir("anderswo");
+        if (fall == "locked") setMode("Karteikasten", lockedFolder());
+        // The new path is shown after the dialog has tested the name and before the rename.
+        seams::setMessageHandler([this, fall, neu, anderswo](const QString& text) {
+            fx->messages.texts.append(text);
+            if (fall == "link" && text == neu) QVERIFY(QFile::link(anderswo, neu));
+        });
+        open();
+        choose("Privat");
+        answerName("Neu");
+        contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen");
+        QCOMPARE(fx->messages.texts,
+                 (QStringList{privat, neu,
+                              "Die Kategorie \"Privat\" konnte nicht umbenannt werden:\n" + privat + "\nin " +
+                                  neu + "\nGrund: " + privat::Systemgrund(reason)}));
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha"));
+        QCOMPARE(QDir(anderswo).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QStringList rows;
+        for (int i = 0; i < w->PopupMenu1->rowCount(); ++i)
+            rows << w->PopupMenu1->rowText(i);
+        QVERIFY2(rows.contains("Privat"), qPrintable(rows.join(u',')));
+        QCOMPARE(w->PopupMenu1->selectedRow(), -1);
     }
 
     // A note that can't be read is told when it opens and never written over.
