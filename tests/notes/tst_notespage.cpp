@@ -615,7 +615,7 @@ private slots:
         QCOMPARE(Karteikasten::aktuelleKategorie, QString());
     }
 
-    // With the real mv and rm the open note's folder is gone afterwards: the page must let the note go
+    // With the real rename and rm the open note's folder is gone afterwards: the page must let the note go
     // without trying to save it there again, and stay usable.
     void renameOrDeleteCategoryWithAnOpenNote_data() {
         // clang-format off
