@@ -28,13 +28,14 @@ int lstatArt(const QString& pfad) {
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & S_IFMT) : 0;
 }
 
-// The names in a folder, whatever they are; none when it can't be listed.
-QStringList namen(const QString& ordner) {
+// The names in a folder, whatever they are (or only its links, told by the type its listing gives,
+// without a look at each file); none when it can't be listed.
+QStringList namen(const QString& ordner, bool nurVerweise = false) {
     QStringList out;
     QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        out.append(it.fileName());
+        if (!nurVerweise || it.fileInfo().isSymLink()) out.append(it.fileName());
     }
     return out;
 }
@@ -138,8 +139,8 @@ void Schreibreste_entfernen(const QString& basisordner) {
         const QString pfad = wurzel + u'/' + kategorie;
         if (!QFileInfo(pfad).isDir()) continue;
         ordner.append(pfad);
-        for (const QString& eintrag : namen(pfad))
-            durchLink(pfad + u'/' + eintrag);
+        for (const QString& eintrag : namen(pfad, true))
+            ordner.append(QFileInfo(privat::Schreibziel(pfad + u'/' + eintrag)).absolutePath());
     }
     QSet<QString> gefegt; // one folder reached on several ways is swept once
     for (const QString& o : ordner) {
