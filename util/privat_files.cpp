@@ -165,8 +165,17 @@ void DateienInVerzeichnisVerschieben(const QString& srcFolder, const QString& ds
 int UmbenennenOhneErsetzen(const QByteArray& von, const QByteArray& nach) {
     if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE) == 0) return 0;
     const int fehler = errno;
-    // A file system that can't promise "no replace": the test first, then the plain rename.
     if (fehler != EINVAL && fehler != ENOSYS) return fehler;
+    // A file system that can't promise "no replace" (NFS): a second name never replaces anything, then
+    // the first goes.
+    if (::link(von.constData(), nach.constData()) == 0) {
+        if (::unlink(von.constData()) == 0) return 0;
+        const int nummer = errno;
+        ::unlink(nach.constData());
+        return nummer;
+    }
+    if (errno == EEXIST) return EEXIST;
+    // Nor hard links (a folder, FAT): the test first, then the plain rename.
     struct stat da {};
     if (::lstat(nach.constData(), &da) == 0) return EEXIST;
     return ::rename(von.constData(), nach.constData()) == 0 ? 0 : errno;
