@@ -44,9 +44,10 @@ void resteEntfernen(const QString& ordner) {
     for (const QString& name : namen(ordner)) {
         if (!privat::IstSchreibrest(name)) continue;
         const QString pfad = ordner + u'/' + name;
-        // A link or folder of that name is nothing the writer made. A folder reached through a link may
-        // be another program's too: a file it still fills is locked, one that can't be opened can't be
-        // judged.
+        // A link, folder or device of that name is nothing the writer made (and is never opened). A
+        // folder reached through a link may be another program's too: a file it still fills is locked,
+        // one that can't be opened can't be judged.
+        if (lstatArt(pfad) != S_IFREG) continue;
         const privat::Fd fd(
             ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
