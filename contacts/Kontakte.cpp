@@ -2,10 +2,14 @@
 
 #include "util/privat.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcKontakte, "ordavix.contacts")
 
@@ -184,6 +188,16 @@ privat::Dateischritt Kontaktdatei_schreiben() {
 
 privat::Dateischritt Kontaktdatei_loeschen() {
     if (KonDateiUnlesbar) return {false, KonDateiGrund};
+    // The delete acts on the address book, never on its link or its protection: a linked file (synced
+    // in from elsewhere) is emptied and stays linked, one the user may not write stays as it is.
+    const QByteArray name = QFile::encodeName(KonDatei);
+    struct stat art {};
+    if (::lstat(name.constData(), &art) != 0)
+        return errno == ENOENT ? privat::Dateischritt{}
+                               : privat::Dateischritt{false, privat::Systemgrund(errno)};
+    if (S_ISLNK(art.st_mode))
+        return privat::Bytes2Datei(KonDatei, QByteArray(), privat::Direktschreiben::WennOrdnerGesperrt);
+    if (::access(name.constData(), W_OK) != 0) return {false, privat::Systemgrund(errno)};
     const privat::Dateischritt entfernt = privat::DateiEntfernen(KonDatei);
     if (entfernt.ok) return entfernt;
     // A folder that refuses changes to its entries may still let the file be written, as every other

@@ -82,8 +82,9 @@ QString Kontaktdaten_einlesen();
 /// not done when the old file is still in place. An unreadable KonDatei is never written.
 privat::Dateischritt Kontaktdatei_schreiben();
 /// Deletes KonDatei with the last contact; where its folder keeps it, empties it in place instead,
-/// which reads as no contacts too. Not done when the file still holds its records, with the system's
-/// reason for the refused delete. An unreadable KonDatei is left alone.
+/// which reads as no contacts too. A link is never removed: the file it leads to is emptied. Not done
+/// when the file still holds its records, with the system's reason (a file the user may not write is
+/// never removed). An unreadable KonDatei is left alone.
 privat::Dateischritt Kontaktdatei_loeschen();
 
 // ---- working on the main window (KontakteFenster.cpp)

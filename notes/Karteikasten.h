@@ -150,6 +150,9 @@ privat::Dateischritt KategorieAnlegen(const QString& pfad);
                                              const QString& grund);
 /// The message for an entry whose file at pfad could not be created (LeereDateiAnlegen).
 [[nodiscard]] QString AnlageMeldung(const QString& eintrag, const QString& pfad, const QString& grund);
+/// The message for a category whose folder could not be renamed from alterPfad to neuerPfad.
+[[nodiscard]] QString KategorieUmbenennMeldung(const QString& kategorie, const QString& alterPfad,
+                                               const QString& neuerPfad, const QString& grund);
 /// The message for a category folder at pfad that is still there after rm, which said ausgabe.
 [[nodiscard]] QString KategorieBleibtMeldung(const QString& kategorie, const QString& pfad,
                                              const QString& ausgabe);

@@ -33,60 +33,66 @@ QString eintragKonnteNicht(const QString& eintrag, const QString& was) {
            QStringLiteral(" werden");
 }
 
-// A file copied whole and on the disk; errno tells what failed.
+// A file copied whole; errno tells what failed.
 bool allesKopieren(int von, int nach) {
     char puffer[65536];
     for (qint64 ab = 0;;) {
         const ssize_t n = ::read(von, puffer, sizeof puffer);
-        if (n == 0) return privat::AufPlatte(nach);
+        if (n == 0) return true;
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 || !privat::AllesSchreiben(nach, puffer, n, ab)) return false;
         ab += n;
     }
 }
 
-bool ordnerAufPlatte(const QByteArray& datei) {
-    return privat::OrdnerAufPlatte(QFile::encodeName(QFileInfo(QFile::decodeName(datei)).absolutePath()));
+QByteArray ordnerVon(const QByteArray& datei) {
+    return QFile::encodeName(QFileInfo(QFile::decodeName(datei)).absolutePath());
 }
 
-// A note's file onto another file system (a category linked in from there): copied, the copy on the
-// disk, then the original removed; whatever fails leaves the note where it was, and only there.
+// The copy as the note was: its mode, its time of change and, as root, its owner (the owner first, as
+// a change of owner clears the set-ID bits); the time last, after every byte.
+bool wieDasOriginal(int fd, const struct stat& art) {
+    const struct timespec zeiten[2] = {art.st_atim, art.st_mtim};
+    return (::geteuid() != 0 || ::fchown(fd, art.st_uid, art.st_gid) == 0) &&
+           ::fchmod(fd, art.st_mode & 07777) == 0 && ::futimens(fd, zeiten) == 0;
+}
+
+// A note's file onto another file system (a category linked in from there). It fills under the
+// writer's temporary name, which the start-up sweep removes should the program be killed meanwhile, and
+// takes the note's name only once it is whole and on the disk; then the original goes. Whatever fails
+// leaves the note where it was, and only there.
 int ueberDateisysteme(const QByteArray& von, const QByteArray& nach) {
-    const int quelle = ::open(von.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const privat::Fd quelle(::open(von.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     // A link (ELOOP here) or anything but a plain file is no note to copy: it stays on its file system.
-    if (quelle < 0) return errno == ELOOP ? EXDEV : errno;
+    if (!quelle) return errno == ELOOP ? EXDEV : errno;
     struct stat art {};
-    const int artFehler = ::fstat(quelle, &art) != 0 ? errno : S_ISREG(art.st_mode) ? 0 : EXDEV;
-    if (artFehler != 0) {
-        ::close(quelle);
-        return artFehler;
+    if (::fstat(quelle.get(), &art) != 0) return errno;
+    if (!S_ISREG(art.st_mode)) return EXDEV;
+    // Not even a copy where the name is taken.
+    struct stat da {};
+    if (::lstat(nach.constData(), &da) == 0) return EEXIST;
+    const QByteArray zielordner = ordnerVon(nach);
+    QByteArray temp;
+    privat::Fd ziel = privat::SchreibrestAnlegen(zielordner, temp);
+    if (!ziel) return errno;
+    bool ok = allesKopieren(quelle.get(), ziel.get()) && wieDasOriginal(ziel.get(), art) &&
+              privat::AufPlatte(ziel.get());
+    int fehler = errno;
+    if (!ziel.schliessen() && ok) {
+        ok = false;
+        fehler = errno;
     }
-    const int ziel = ::open(nach.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (ziel < 0) {
-        const int fehler = errno;
-        ::close(quelle);
+    if (ok && (fehler = privat::UmbenennenOhneErsetzen(temp, nach)) != 0) ok = false;
+    if (!ok) {
+        ::unlink(temp.constData());
         return fehler;
     }
-    bool ok = allesKopieren(quelle, ziel) && ::fchmod(ziel, art.st_mode & 07777) == 0;
-    int fehler = errno;
-    ::close(quelle);
-    if (::close(ziel) != 0 && ok) {
-        ok = false;
+    if (!privat::OrdnerAufPlatte(zielordner) || ::unlink(von.constData()) != 0) {
         fehler = errno;
-    }
-    if (ok && !ordnerAufPlatte(nach)) {
-        ok = false;
-        fehler = errno;
-    }
-    if (ok && ::unlink(von.constData()) != 0) {
-        ok = false;
-        fehler = errno;
-    }
-    if (!ok) {
         ::unlink(nach.constData()); // never the same note twice
         return fehler;
     }
-    (void)ordnerAufPlatte(von);
+    (void)privat::OrdnerAufPlatte(ordnerVon(von));
     return 0;
 }
 
@@ -94,17 +100,8 @@ int ueberDateisysteme(const QByteArray& von, const QByteArray& nach) {
 int verschieben(const QString& quelle, const QString& ziel) {
     const QByteArray von = QFile::encodeName(quelle);
     const QByteArray nach = QFile::encodeName(ziel);
-    if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE) == 0) return 0;
-    const int fehler = errno;
-    if (fehler == EXDEV) return ueberDateisysteme(von, nach);
-    // A file system that can't promise "no replace": the test first, then the plain rename.
-    if (fehler == EINVAL || fehler == ENOSYS) {
-        struct stat da {};
-        if (::lstat(nach.constData(), &da) == 0) return EEXIST;
-        if (::rename(von.constData(), nach.constData()) == 0) return 0;
-        return errno == EXDEV ? ueberDateisysteme(von, nach) : errno;
-    }
-    return fehler;
+    const int fehler = privat::UmbenennenOhneErsetzen(von, nach);
+    return fehler == EXDEV ? ueberDateisysteme(von, nach) : fehler;
 }
 } // namespace
 
@@ -158,6 +155,13 @@ QString KategorieAnlageMeldung(const QString& kategorie, const QString& pfad, co
 
 QString AnlageMeldung(const QString& eintrag, const QString& pfad, const QString& grund) {
     return meldung(eintragKonnteNicht(eintrag, QStringLiteral("angelegt")), pfad, grund);
+}
+
+QString KategorieUmbenennMeldung(const QString& kategorie, const QString& alterPfad, const QString& neuerPfad,
+                                 const QString& grund) {
+    return meldung(QStringLiteral("Die Kategorie \"") + kategorie +
+                       QStringLiteral("\" konnte nicht umbenannt werden"),
+                   alterPfad + QStringLiteral("\nin ") + neuerPfad, grund);
 }
 
 QString KategorieBleibtMeldung(const QString& kategorie, const QString& pfad, const QString& ausgabe) {

@@ -273,9 +273,13 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
         const QString neuerPfad = Karteikasten::KategoriePfad(neu);
         seams::message(alterPfad);
         seams::message(neuerPfad);
-        // Never onto an existing folder: mv would put the category inside it.
-        if (privat::vdTest(neuerPfad) == QLatin1String("n"))
-            privat::VerzeichnisUmbenennen(alterPfad, neuerPfad);
+        // Refused, nothing has moved: the page stays as it was, an edit left by a failed save included.
+        const privat::Dateischritt schritt = privat::VerzeichnisUmbenennen(alterPfad, neuerPfad);
+        if (!schritt.ok) {
+            schrittFehlgeschlagen(
+                Karteikasten::KategorieUmbenennMeldung(kategorie, alterPfad, neuerPfad, schritt.grund));
+            return false;
+        }
     } else if (item == kLoeschen) {
         if (!Karteikasten::LoeschbareKategorie(kategorie)) return false;
         // Saved first, also a note in this folder: when rm leaves the folder, the note stays open.

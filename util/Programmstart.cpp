@@ -6,7 +6,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QSet>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -26,13 +28,14 @@ int lstatArt(const QString& pfad) {
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & S_IFMT) : 0;
 }
 
-// The names in a folder, whatever they are; none when it can't be listed.
-QStringList namen(const QString& ordner) {
+// The names in a folder, whatever they are (or only its links, told by the type its listing gives,
+// without a look at each file); none when it can't be listed.
+QStringList namen(const QString& ordner, bool nurVerweise = false) {
     QStringList out;
     QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        out.append(it.fileName());
+        if (!nurVerweise || it.fileInfo().isSymLink()) out.append(it.fileName());
     }
     return out;
 }
@@ -41,8 +44,15 @@ void resteEntfernen(const QString& ordner) {
     for (const QString& name : namen(ordner)) {
         if (!privat::IstSchreibrest(name)) continue;
         const QString pfad = ordner + u'/' + name;
-        // A link or folder of that name is nothing the writer made.
+        // A link, folder or device of that name is nothing the writer made (and is never opened). A
+        // folder reached through a link may be another program's too: a file it still fills is locked,
+        // one that can't be opened can't be judged.
         if (lstatArt(pfad) != S_IFREG) continue;
+        const privat::Fd fd(
+            ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {};
+        if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
         if (::unlink(QFile::encodeName(pfad).constData()) == 0)
             qCInfo(lcPrivat) << "removed leftover of a killed save" << pfad;
         else
@@ -115,14 +125,31 @@ void alteSperrdateiEntfernen(const QString& basisordner) {
 }
 
 // The writer's temporary files (privat::IstSchreibrest; regular files only, links never followed) in
-// the base folder and in each category folder of its notes root.
+// every folder a save reaches: the base folder, each category folder (a linked one is the folder it
+// leads to), and the folder a linked data file or note leads to, since a save writes through a link.
 void Schreibreste_entfernen(const QString& basisordner) {
-    resteEntfernen(basisordner);
+    QStringList ordner{basisordner};
+    const auto durchLink = [&ordner](const QString& pfad) {
+        if (lstatArt(pfad) == S_IFLNK) ordner.append(QFileInfo(privat::Schreibziel(pfad)).absolutePath());
+    };
+    for (const char* datendatei : {"termine.txt", "Kontaktdaten.dat"})
+        durchLink(basisordner + u'/' + QLatin1String(datendatei));
     // Saves write into the base folder and into category folders, never deeper.
     const QString wurzel = basisordner + QStringLiteral("/Karteikasten");
     for (const QString& kategorie : namen(wurzel)) {
         const QString pfad = wurzel + u'/' + kategorie;
-        if (lstatArt(pfad) == S_IFDIR) resteEntfernen(pfad);
+        if (!QFileInfo(pfad).isDir()) continue;
+        ordner.append(pfad);
+        for (const QString& eintrag : namen(pfad, true))
+            ordner.append(QFileInfo(privat::Schreibziel(pfad + u'/' + eintrag)).absolutePath());
+    }
+    QSet<QString> gefegt; // one folder reached on several ways is swept once
+    for (const QString& o : ordner) {
+        const QString echt = QFileInfo(o).canonicalFilePath();
+        if (!echt.isEmpty() && !gefegt.contains(echt)) {
+            gefegt.insert(echt);
+            resteEntfernen(echt);
+        }
     }
 }
 

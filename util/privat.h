@@ -47,8 +47,11 @@ bool DateiUmbenennen(const QString& path, const QString& newName);
 bool DateiVerschieben(const QString& srcFile, const QString& dstPath);
 /// Moves every non-folder child of srcFolder into dstFolder; shows a message for a missing folder.
 void DateienInVerzeichnisVerschieben(const QString& srcFolder, const QString& dstFolder);
-/// Renames a folder with `mv old new` (argument list); does nothing when newPath already exists.
-void VerzeichnisUmbenennen(const QString& oldPath, const QString& newPath);
+/// Renames the folder at oldPath to newPath, never over anything there (a link there is never followed).
+/// Not done, with the system's reason, when the system refuses or a path is no plain absolute one.
+Dateischritt VerzeichnisUmbenennen(const QString& oldPath, const QString& newPath);
+/// rename(2) that never replaces anything at nach (nor follows a link there): 0, or the system's errno.
+[[nodiscard]] int UmbenennenOhneErsetzen(const QByteArray& von, const QByteArray& nach);
 /// Shows "rm -r \"path\"", then runs `rm -r path` (argument list) and pumps events until it ends.
 /// Answers what rm said (its error output included); whether the folder has gone is the caller's test.
 QString sVerzeichnisLoeschen(const QString& path);
@@ -129,6 +132,28 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes,
 /// never followed; anything else there is left alone. Not done, with the system's reason, when the file
 /// could not be made or written (a file made here is removed again).
 Dateischritt NeueDateiSchreiben(const QString& path, const QByteArray& bytes);
+/// A file descriptor that closes itself; -1 holds none. A write's late failure (a full disk over NFS)
+/// may show only in close(), so a file written through it is closed with schliessen() and its answer.
+class Fd {
+public:
+    explicit Fd(int fd = -1) noexcept : m_fd(fd) {}
+    ~Fd();
+    Fd(Fd&& anderer) noexcept : m_fd(anderer.m_fd) { anderer.m_fd = -1; }
+    Fd& operator=(Fd&& anderer) noexcept;
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    [[nodiscard]] int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    /// Closes now; false with errno set when close failed.
+    [[nodiscard]] bool schliessen();
+
+private:
+    int m_fd;
+};
+
+/// Reads fd from where it stands to its end into bytes (appended); false with errno set on a read
+/// error, EFBIG when it holds more than grenze bytes.
+[[nodiscard]] bool AllesLesen(int fd, QByteArray& bytes, qint64 grenze = kGroessteDatei);
 /// Writes n bytes to fd at offset ab, whole; false (errno set, ENOSPC for a short write) when not.
 [[nodiscard]] bool AllesSchreiben(int fd, const char* daten, qsizetype n, qint64 ab = 0);
 /// fsync of fd; a file system that cannot sync counts as synced. False with errno set.
@@ -136,6 +161,12 @@ Dateischritt NeueDateiSchreiben(const QString& path, const QByteArray& bytes);
 /// fsync of the folder, so that a name made or renamed in it survives a power cut. False with errno set
 /// when the folder can't be opened or synced.
 [[nodiscard]] bool OrdnerAufPlatte(const QByteArray& ordner);
+/// Makes the writer's temporary file (a short hidden name the start-up sweep knows) in ordner, its
+/// user's alone (0600), and answers it open for writing with its path in name; none (errno set) when
+/// the folder refuses it.
+[[nodiscard]] Fd SchreibrestAnlegen(const QByteArray& ordner, QByteArray& name);
+/// The file a save of path writes: a link followed to its end; path itself when it is no link.
+[[nodiscard]] QString Schreibziel(const QString& path);
 /// True for the name of Bytes2Datei's temporary file, which a killed program may leave behind.
 [[nodiscard]] bool IstSchreibrest(const QString& name);
 /// The file's raw bytes; empty when nothing is at path.

@@ -11,6 +11,9 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace privat {
@@ -58,7 +61,7 @@ bool verschiebe(const QString& from, const QString& to) {
     return true;
 }
 
-// Only a plain, absolute path whose last part names a folder may reach `rm -r` or `mv`.
+// Only a plain, absolute path whose last part names a folder may reach `rm -r` or a rename.
 bool sichererOrdnerpfad(const QString& path) {
     if (path.trimmed().isEmpty() || !path.startsWith(u'/') || path.endsWith(u'/')) return false;
     const QString last = path.section(u'/', -1);
@@ -159,14 +162,33 @@ void DateienInVerzeichnisVerschieben(const QString& srcFolder, const QString& ds
         (void)verschiebe(srcFolder + u'/' + name, dstFolder + u'/' + name);
 }
 
-void VerzeichnisUmbenennen(const QString& oldPath, const QString& newPath) {
-    if (!sichererOrdnerpfad(oldPath) || !sichererOrdnerpfad(newPath)) return;
-    // mv would otherwise move the folder inside an existing one of the new name.
-    if (daIst(newPath)) {
-        qCInfo(lcPrivat) << "not renamed, target exists:" << newPath;
-        return;
+int UmbenennenOhneErsetzen(const QByteArray& von, const QByteArray& nach) {
+    if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE) == 0) return 0;
+    const int fehler = errno;
+    if (fehler != EINVAL && fehler != ENOSYS) return fehler;
+    // A file system that can't promise "no replace" (NFS): a second name never replaces anything, then
+    // the first goes.
+    if (::link(von.constData(), nach.constData()) == 0) {
+        if (::unlink(von.constData()) == 0) return 0;
+        const int nummer = errno;
+        ::unlink(nach.constData());
+        return nummer;
     }
-    (void)seams::shell().run({QStringLiteral("mv"), {oldPath, newPath}});
+    if (errno == EEXIST) return EEXIST;
+    // Nor hard links (a folder, FAT): the test first, then the plain rename.
+    struct stat da {};
+    if (::lstat(nach.constData(), &da) == 0) return EEXIST;
+    return ::rename(von.constData(), nach.constData()) == 0 ? 0 : errno;
+}
+
+Dateischritt VerzeichnisUmbenennen(const QString& oldPath, const QString& newPath) {
+    const int fehler = !sichererOrdnerpfad(oldPath) || !sichererOrdnerpfad(newPath)
+                           ? EINVAL
+                           : UmbenennenOhneErsetzen(QFile::encodeName(oldPath), QFile::encodeName(newPath));
+    if (fehler == 0) return {};
+    const QString grund = Systemgrund(fehler);
+    qCWarning(lcPrivat) << "cannot rename" << oldPath << "->" << newPath << grund;
+    return {false, grund};
 }
 
 QString sVerzeichnisLoeschen(const QString& path) {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,34 +16,10 @@ namespace privat {
 
 namespace {
 
-// A symlink is written through: the file it leads to is replaced, the link stays.
-QString endgueltigerPfad(const QString& path) {
-    QFileInfo fi(path);
-    for (int tiefe = 0; fi.isSymLink() && tiefe < 40; ++tiefe)
-        fi.setFile(fi.symLinkTarget());
-    return fi.filePath();
-}
-
 constexpr char kRestPraefix[] = ".ordavix-";
 constexpr int kRestZufall = 8;
 // A name a person would not give a file of theirs: the start-up sweep deletes what has this form.
 constexpr char kRestSuffix[] = ".tmp~";
-
-// The new bytes first go to a hidden file of fixed short length beside the file, so the name stays
-// within the file system's 255 bytes however long the file's own name is (a name plus a suffix would not).
-// Only its user may open it while it fills: the file's own mode comes once every byte is in.
-int kurzeDateiAnlegen(const QByteArray& ordner, QByteArray& name) {
-    static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        name = ordner + '/' + kRestPraefix;
-        for (int i = 0; i < kRestZufall; ++i)
-            name += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen) - 1)];
-        name += kRestSuffix;
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
 
 // The mode an ordinary create gives a new file. The kernel tells the umask without changing it;
 // only where it can't is it set and put back at once.
@@ -72,30 +49,83 @@ void ordnerSyncen(const QByteArray& ordner) {
 // In place, for a writable file in a folder that refuses new files. Not atomic, so the old bytes are
 // kept in memory and put back when the new ones do not fit.
 bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
-    const int fd = ::open(datei.constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
+    Fd fd(::open(datei.constData(), O_RDWR | O_CLOEXEC));
     QByteArray alt;
-    char puffer[65536];
-    for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return false; // without the old bytes a failure could not be undone
-        }
-        alt.append(puffer, n);
-    }
-    bool ok = AllesSchreiben(fd, bytes.constData(), bytes.size()) &&
-              ::ftruncate(fd, off_t(bytes.size())) == 0 && AufPlatte(fd);
+    // Without the old bytes a failure could not be undone.
+    if (!fd || !AllesLesen(fd.get(), alt)) return false;
+    bool ok = AllesSchreiben(fd.get(), bytes.constData(), bytes.size()) &&
+              ::ftruncate(fd.get(), off_t(bytes.size())) == 0 && AufPlatte(fd.get());
     if (!ok) {
         const int nummer = errno;
-        (void)(AllesSchreiben(fd, alt.constData(), alt.size()) && ::ftruncate(fd, off_t(alt.size())) == 0);
+        (void)(AllesSchreiben(fd.get(), alt.constData(), alt.size()) &&
+               ::ftruncate(fd.get(), off_t(alt.size())) == 0);
         errno = nummer;
     }
-    if (::close(fd) != 0) ok = false;
-    return ok;
+    return fd.schliessen() && ok;
 }
 
 } // namespace
+
+Fd::~Fd() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+Fd& Fd::operator=(Fd&& anderer) noexcept {
+    if (this != &anderer) {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = anderer.m_fd;
+        anderer.m_fd = -1;
+    }
+    return *this;
+}
+
+bool Fd::schliessen() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd < 0 || ::close(fd) == 0;
+}
+
+bool AllesLesen(int fd, QByteArray& bytes, qint64 grenze) {
+    char puffer[65536];
+    for (qint64 gelesen = 0;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n == 0) return true;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        gelesen += n;
+        if (gelesen > grenze) {
+            errno = EFBIG;
+            return false;
+        }
+        bytes.append(puffer, qsizetype(n));
+    }
+}
+
+// The new bytes first go to a hidden file of fixed short length, so the name stays within the file
+// system's 255 bytes however long the file's own name is (a name plus a suffix would not). Only its
+// user may open it while it fills: the file's own mode comes once every byte is in. Its lock tells the
+// start-up sweep of another program reaching the same folder through a link that it is still filling.
+Fd SchreibrestAnlegen(const QByteArray& ordner, QByteArray& name) {
+    static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = ordner + '/' + kRestPraefix;
+        for (int i = 0; i < kRestZufall; ++i)
+            name += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen) - 1)];
+        name += kRestSuffix;
+        Fd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (fd) (void)::flock(fd.get(), LOCK_EX | LOCK_NB);
+        if (fd || errno != EEXIST) return fd;
+    }
+    return Fd();
+}
+
+// A symlink is written through: the file it leads to is replaced, the link stays.
+QString Schreibziel(const QString& path) {
+    QFileInfo fi(path);
+    for (int tiefe = 0; fi.isSymLink() && tiefe < 40; ++tiefe)
+        fi.setFile(fi.symLinkTarget());
+    return fi.filePath();
+}
 
 // Unbuffered: a short write (disk full, file-size limit) is seen here and never taken for success.
 bool AllesSchreiben(int fd, const char* daten, qsizetype n, qint64 ab) {
@@ -119,11 +149,11 @@ bool AufPlatte(int fd) {
 }
 
 bool OrdnerAufPlatte(const QByteArray& ordner) {
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = AufPlatte(fd);
+    Fd fd(::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) return false;
+    const bool ok = AufPlatte(fd.get());
     const int nummer = errno;
-    ::close(fd);
+    fd = Fd();
     errno = nummer;
     return ok;
 }
@@ -145,7 +175,7 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
         return Dateischritt{false, warum};
     };
     if (path.trimmed().isEmpty()) return fehler("no path", path, Systemgrund(ENOENT));
-    const QString endgueltig = endgueltigerPfad(path);
+    const QString endgueltig = Schreibziel(path);
     const QByteArray datei = QFile::encodeName(endgueltig);
     struct stat alt {};
     const bool vorhanden = ::stat(datei.constData(), &alt) == 0;
@@ -156,8 +186,8 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
         return fehler("not a writable file", endgueltig, Systemgrund(errno));
     const QByteArray ordner = QFile::encodeName(QFileInfo(endgueltig).absolutePath());
     QByteArray temp;
-    const int fd = kurzeDateiAnlegen(ordner, temp);
-    if (fd < 0) {
+    Fd fd = SchreibrestAnlegen(ordner, temp);
+    if (!fd) {
         const int nummer = errno;
         if (direkt == Direktschreiben::WennOrdnerGesperrt && vorhanden &&
             (nummer == EACCES || nummer == EPERM)) {
@@ -170,11 +200,12 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
     // one the file system refuses them to would change what the user set, so it is no replacement.
     // Root (started with sudo) gives it the old file's owner too, or the user could not save it again.
     // The owner first: a change of owner clears the set-ID bits, which the mode then puts back.
-    bool ok = AllesSchreiben(fd, bytes.constData(), bytes.size()) &&
-              (!vorhanden || ::geteuid() != 0 || ::fchown(fd, alt.st_uid, alt.st_gid) == 0) &&
-              ::fchmod(fd, vorhanden ? alt.st_mode & 07777 : neueDateiRechte()) == 0 && AufPlatte(fd);
+    bool ok = AllesSchreiben(fd.get(), bytes.constData(), bytes.size()) &&
+              (!vorhanden || ::geteuid() != 0 || ::fchown(fd.get(), alt.st_uid, alt.st_gid) == 0) &&
+              ::fchmod(fd.get(), vorhanden ? alt.st_mode & 07777 : neueDateiRechte()) == 0 &&
+              AufPlatte(fd.get());
     int nummer = errno;
-    if (::close(fd) != 0 && ok) {
+    if (!fd.schliessen() && ok) {
         ok = false;
         nummer = errno;
     }
@@ -204,11 +235,11 @@ Dateischritt NeueDateiSchreiben(const QString& path, const QByteArray& bytes) {
     if (::lstat(datei.constData(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(datei.constData()) != 0)
         return fehler("cannot remove the link", errno);
     // Anything else there may be the user's: the create fails rather than touch it.
-    const int fd = ::open(datei.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return fehler("cannot make", errno);
-    bool ok = AllesSchreiben(fd, bytes.constData(), bytes.size());
+    Fd fd(::open(datei.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd) return fehler("cannot make", errno);
+    bool ok = AllesSchreiben(fd.get(), bytes.constData(), bytes.size());
     int nummer = errno;
-    if (::close(fd) != 0 && ok) {
+    if (!fd.schliessen() && ok) {
         ok = false;
         nummer = errno;
     }

@@ -382,33 +382,15 @@ Dateiinhalt lesen(const QString& path, bool protokollieren) {
     // A file beyond any note or data file would only take the memory and end the program at every start.
     if (art.st_size > kGroessteDatei) return unlesbar(zuGross());
     // Without blocking all the same, should a FIFO have taken the file's place since.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return unlesbar(Systemgrund(errno));
+    const Fd fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) return unlesbar(Systemgrund(errno));
     QByteArray bytes;
-    QString warum;
-    if (::fstat(fd, &art) != 0)
-        warum = Systemgrund(errno);
-    else if (!S_ISREG(art.st_mode))
-        warum = GrundKeineDatei(S_ISDIR(art.st_mode));
-    else if (art.st_size > kGroessteDatei)
-        warum = zuGross();
-    else
-        bytes.reserve(qsizetype(art.st_size));
-    char puffer[65536];
-    while (warum.isEmpty()) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n == 0) break;
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            warum = Systemgrund(errno);
-        } else if (bytes.size() + n > kGroessteDatei) {
-            warum = zuGross(); // it grew while it was read
-        } else {
-            bytes.append(puffer, qsizetype(n));
-        }
-    }
-    ::close(fd);
-    if (!warum.isEmpty()) return unlesbar(warum);
+    if (::fstat(fd.get(), &art) != 0) return unlesbar(Systemgrund(errno));
+    if (!S_ISREG(art.st_mode)) return unlesbar(GrundKeineDatei(S_ISDIR(art.st_mode)));
+    if (art.st_size > kGroessteDatei) return unlesbar(zuGross());
+    bytes.reserve(qsizetype(art.st_size));
+    // EFBIG: it grew while it was read.
+    if (!AllesLesen(fd.get(), bytes)) return unlesbar(errno == EFBIG ? zuGross() : Systemgrund(errno));
     inhalt.status = Lesbarkeit::Gelesen;
     inhalt.bytes = std::move(bytes);
     return inhalt;

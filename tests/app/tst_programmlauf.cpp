@@ -232,22 +232,38 @@ private slots:
         if (gesperrt == "ordner") QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0755) == 0);
     }
 
-    // The kernel dropped the killed program's lock; the next start removes what its save left.
+    // The kernel dropped the killed program's lock; the next start removes what its save left, also in
+    // the folder on another file system that a linked category leads to.
+    void nextStartWorksAfterAKill_data() {
+        QTest::addColumn<bool>("verlinkt");
+        QTest::newRow("category folder") << false;
+        QTest::newRow("linked category on another file system") << true;
+    }
     void nextStartWorksAfterAKill() {
+        QFETCH(bool, verlinkt);
         const QString ordner = programmordner();
         QVERIFY(!ordner.isEmpty());
-        QVERIFY(QDir().mkpath(ordner + "/Karteikasten/Privat"));
+        std::unique_ptr<QTemporaryDir> anderswo;
+        QString privat = ordner + "/Karteikasten/Privat";
+        if (verlinkt) {
+            anderswo = folderOnAnotherFileSystem(ordner);
+            if (!anderswo) QSKIP("no other file system here");
+            QVERIFY(QDir().mkpath(ordner + "/Karteikasten"));
+            QVERIFY(QFile::link(anderswo->path(), privat));
+            privat = anderswo->path();
+        }
+        QVERIFY(QDir().mkpath(privat));
         QProcess* erstes = laufendesProgramm(ordner);
         QVERIFY(erstes);
         QVERIFY(!frei(ordner));
         erstes->kill();
         QVERIFY(erstes->waitForFinished(10000));
-        QFile rest(ordner + "/Karteikasten/Privat/.ordavix-Abgebr0c.tmp~");
+        QFile rest(privat + "/.ordavix-Abgebr0c.tmp~");
         QVERIFY(rest.open(QIODevice::WriteOnly));
         rest.close();
 
         QCOMPARE(einmalStarten(ordner), 0);
-        QCOMPARE(eintraege(ordner + "/Karteikasten/Privat"), QStringList());
+        QCOMPARE(eintraege(privat), QStringList());
         QVERIFY(frei(ordner));
     }
 

@@ -247,6 +247,49 @@ private slots:
         QCOMPARE(fx.base.read("Kontaktdaten.dat"), QByteArray("A,,Berg,,,,,,\n"));
     }
 
+    // The last delete acts on the address book, never on its link or its protection: a file the user
+    // may not write (in a folder he may) is refused like every other write and stays; a linked one
+    // (synced in from elsewhere) is emptied where it lies, and the link stays for the next add.
+    void lastContactDeleteKeepsLinkAndProtection_data() {
+        QTest::addColumn<bool>("verlinkt");
+        QTest::newRow("write-protected file") << false;
+        QTest::newRow("linked file") << true;
+    }
+    void lastContactDeleteKeepsLinkAndProtection() {
+        QFETCH(bool, verlinkt);
+        WindowFixture fx;
+        const QString pfad = fx.base.file("Kontaktdaten.dat");
+        const QString ziel = fx.base.file("sync/Kontaktdaten.dat");
+        fx.base.write(verlinkt ? "sync/Kontaktdaten.dat" : "Kontaktdaten.dat", "A,,Berg,,,,,,\n");
+        if (verlinkt) QVERIFY(QFile::link(ziel, pfad));
+        if (!verlinkt)
+            QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        Window1* w = fx.open();
+        w->switchPage(Window1::ContactsPage);
+        ersteZeileLoeschen(w);
+        if (!verlinkt) {
+            QCOMPARE(fx.messages.texts,
+                     QStringList{
+                         QStringLiteral("Die Datei \"") + pfad +
+                         QStringLiteral("\" konnte nicht gelöscht werden. Der Kontakt bleibt gespeichert.") +
+                         QStringLiteral("\nGrund: ") + privat::Systemgrund(EACCES)});
+            QCOMPARE(w->myListBox1->rowCount(), 1);
+            QCOMPARE(fx.base.read("Kontaktdaten.dat"), QByteArray("A,,Berg,,,,,,\n"));
+            QCOMPARE(QFile::permissions(pfad),
+                     QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
+            return;
+        }
+        QCOMPARE(fx.messages.texts, QStringList());
+        QCOMPARE(w->myListBox1->rowCount(), 0);
+        QCOMPARE(QFileInfo(pfad).symLinkTarget(), ziel);
+        QCOMPARE(fx.base.read("sync/Kontaktdaten.dat"), QByteArray());
+        kontaktHinzufuegen(w);
+        QCOMPARE(fx.messages.texts, QStringList());
+        QCOMPARE(QFileInfo(pfad).symLinkTarget(), ziel);
+        QCOMPARE(fx.base.read("sync/Kontaktdaten.dat"), QByteArray("Neu GmbH,,,,,,,,\n"));
+    }
+
     // A read-only Windows-1252 file can't be repaired nor saved. The repair is nothing the user asked
     // for: it leaves the file quietly, as it reads right all the same. A save he asked for says why, in
     // the system's words, instead of guessing at a full disk.

@@ -2,13 +2,19 @@
 #include "notes/Karteikasten.h"
 #include "notes/Namenspruefung.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/Fixtures.h"
+#include "util/Programmstart.h"
 #include "util/privat.h"
 
 #include <QDir>
 #include <QtTest>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -350,6 +356,80 @@ private slots:
         const Namenspruefung::Ergebnis e = Namenspruefung::Pruefen(art, name, "Privat");
         QCOMPARE(e.befund, befund);
         QCOMPARE(e.meldung, meldung);
+    }
+    // A note moved onto another file system (its category a link to a folder there) fills under the
+    // writer's temporary name and takes its own only whole: killed while copying, the program leaves
+    // no cut note under the note's name, and the next start sweeps the rest away; refused (here past a
+    // file-size limit), it leaves nothing there. Moved, the note keeps its mode, its time of change and,
+    // moved by root, its owner and group.
+    void moveToAnotherFileSystem_data() {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("moved") << "moved";
+        QTest::newRow("refused past a file-size limit") << "refused";
+        QTest::newRow("killed while copying") << "killed";
+    }
+    void moveToAnotherFileSystem() {
+        QFETCH(QString, wie);
+        TempBase base;
+        const std::unique_ptr<QTemporaryDir> anderswo = folderOnAnotherFileSystem(base.path());
+        if (!anderswo) QSKIP("no other file system here");
+        const QByteArray inhalt(1024 * 1024, 'n');
+        base.write("Karteikasten/Privat/Beta.kkt", inhalt);
+        QVERIFY(QFile::link(anderswo->path(), base.file("Karteikasten/Arbeit")));
+        const QString quelle = base.file("Karteikasten/Privat/Beta.kkt");
+        const QString ziel = base.file("Karteikasten/Arbeit/Beta.kkt");
+        const QByteArray q = QFile::encodeName(quelle);
+        QCOMPARE(::chmod(q.constData(), 0604), 0);
+        const struct timespec zeiten[2] = {{1600000000, 123456789}, {1500000000, 987654321}};
+        QCOMPARE(::utimensat(AT_FDCWD, q.constData(), zeiten, 0), 0);
+        const bool root = ::geteuid() == 0;
+        if (root) QCOMPARE(::chown(q.constData(), 65534, 65534), 0);
+        const auto imZiel = [&anderswo] {
+            return QDir(anderswo->path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+
+        if (wie == "moved") {
+            QVERIFY(Karteikasten::EintragVerschieben(quelle, ziel));
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(ziel).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0604));
+            QCOMPARE(qint64(st.st_mtim.tv_sec), qint64(1500000000));
+            QCOMPARE(qint64(st.st_mtim.tv_nsec), qint64(987654321));
+            if (root) QCOMPARE(st.st_uid, uid_t(65534));
+            if (root) QCOMPARE(st.st_gid, gid_t(65534));
+            QCOMPARE(base.read("Karteikasten/Arbeit/Beta.kkt"), inhalt);
+            QCOMPARE(imZiel(), QStringList{"Beta.kkt"});
+            QVERIFY(!QFileInfo::exists(quelle));
+            return;
+        }
+        if (wie == "refused") {
+            const FileSizeLimit grenze(64 * 1024);
+            QVERIFY(grenze.ok());
+            const privat::Dateischritt schritt = Karteikasten::EintragVerschieben(quelle, ziel);
+            QVERIFY(!schritt.ok);
+            QCOMPARE(schritt.grund, privat::Systemgrund(EFBIG));
+        } else {
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                // The limit's signal ends the copy halfway, as a kill would.
+                std::signal(SIGXFSZ, SIG_DFL);
+                const rlimit grenze{64 * 1024, RLIM_INFINITY};
+                ::setrlimit(RLIMIT_FSIZE, &grenze);
+                (void)Karteikasten::EintragVerschieben(quelle, ziel);
+                ::_exit(0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(kind, &status, 0), kind);
+            QVERIFY(WIFSIGNALED(status));
+            QCOMPARE(WTERMSIG(status), SIGXFSZ);
+            QVERIFY(!QFileInfo::exists(ziel));
+            QCOMPARE(imZiel().size(), 1);
+            QVERIFY2(privat::IstSchreibrest(imZiel().first()), qPrintable(imZiel().first()));
+            QVERIFY(Programmstart::Basisordner_sperren(base.path()));
+        }
+        QCOMPARE(imZiel(), QStringList());
+        QCOMPARE(base.read("Karteikasten/Privat/Beta.kkt"), inhalt);
     }
 };
 

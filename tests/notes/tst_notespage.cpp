@@ -23,8 +23,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -351,12 +353,25 @@ private slots:
         QTest::mouseClick(w->Button2, Qt::LeftButton);
         QCOMPARE(read(privat + "Alpha.kkt"), QByteArray("alpha synchron"));
         QCOMPARE(read(privat + "Neu.kkt"), QByteArray());
+        // Moved, also from another file system, the note keeps its mode and its time of change.
+        const QByteArray beta = QFile::encodeName(privat + "Beta.kkt");
+        QCOMPARE(::chmod(beta.constData(), 0604), 0);
+        const struct timespec zeiten[2] = {{1600000000, 0}, {1500000000, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, beta.constData(), zeiten, 0), 0);
         answer<EintragVerschieben>([](EintragVerschieben* d) {
             d->PopupMenu1->setSelectedRow(0);
             d->Button1->click();
         });
         entryMenu("Beta", "In Kategorie verschieben");
         QCOMPARE(note("Arbeit", "Beta"), QByteArray("beta"));
+        struct stat verschoben {};
+        QCOMPARE(
+            ::stat(QFile::encodeName(fx->base.file("Karteikasten/Arbeit/Beta.kkt")).constData(), &verschoben),
+            0);
+        QCOMPARE(verschoben.st_mode & 07777, mode_t(0604));
+        QCOMPARE(qint64(verschoben.st_mtime), qint64(1500000000));
+        QCOMPARE(QDir(fx->base.file("Karteikasten/Arbeit")).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"Beta.kkt", "Plan.kkt"}));
         QVERIFY(!QFileInfo::exists(privat + "Beta.kkt"));
         QCOMPARE(entries(), (QStringList{"Alpha", "Gamma", "Neu"}));
         QCOMPARE(fx->messages.texts, QStringList());
@@ -591,17 +606,17 @@ private slots:
         QCOMPARE(fx->messages.texts,
                  (QStringList{fx->base.file("Karteikasten/Privat"),
                               fx->base.file(QString::fromUtf8("Karteikasten/Persönlich"))}));
-        QCOMPARE(note("Privat", "Alpha"), QByteArray("alpha?")); // saved before mv ran
-        QCOMPARE(shell->calls.last(),
-                 (QStringList{"mv", fx->base.file("Karteikasten/Privat"),
-                              fx->base.file(QString::fromUtf8("Karteikasten/Persönlich"))}));
+        QCOMPARE(note(QString::fromUtf8("Persönlich"), "Alpha"), QByteArray("alpha?")); // saved first
+        QVERIFY(!QFileInfo::exists(fx->base.file("Karteikasten/Privat")));
+        QCOMPARE(w->PopupMenu1->rowText(1), QString::fromUtf8("Persönlich"));
+        QVERIFY(!shell->anyCallContains("Karteikasten")); // no command renames it
         QCOMPARE(w->PopupMenu1->selectedRow(), -1);
         QCOMPARE(w->ListBox1->rowCount(), 0);
         QCOMPARE(w->TextArea1->toPlainText(), QString());
         QCOMPARE(Karteikasten::aktuelleKategorie, QString());
     }
 
-    // With the real mv and rm the open note's folder is gone afterwards: the page must let the note go
+    // With the real rename and rm the open note's folder is gone afterwards: the page must let the note go
     // without trying to save it there again, and stay usable.
     void renameOrDeleteCategoryWithAnOpenNote_data() {
         // clang-format off
@@ -986,7 +1001,7 @@ private slots:
         QTest::newRow("delete an entry") << SavingCommand{{}, [this] { entryMenu("Beta", QString::fromUtf8("Löschen")); }, [exists](auto&) { return !exists("Karteikasten/Privat/Beta.kkt"); }};
         QTest::newRow("move an entry") << SavingCommand{answerMove, [this] { entryMenu("Beta", "In Kategorie verschieben"); }, [exists](auto&) { return exists("Karteikasten/Arbeit/Beta.kkt"); }};
         QTest::newRow("delete the category") << SavingCommand{[this] { shell->real = true; /* rm removes it */ }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen")); }, [this, called](auto&) { return called({"rm", "-r", fx->base.file("Karteikasten/Privat")}); }};
-        QTest::newRow("rename the category") << SavingCommand{[this] { answerName("Privat2"); }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); }, [this, called](auto&) { return called({"mv", fx->base.file("Karteikasten/Privat"), fx->base.file("Karteikasten/Privat2")}); }};
+        QTest::newRow("rename the category") << SavingCommand{[this] { answerName("Privat2"); }, [this] { contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); }, [this](auto&) { return QFileInfo(fx->base.file("Karteikasten/Privat2")).isDir(); }};
         QTest::newRow("Suche") << SavingCommand{{}, [this] { w->TextField2->setText("alpha"); QTest::mouseClick(w->Button3, Qt::LeftButton); }, [](auto&) { return !Karteikasten::Pos.isEmpty(); }};
         QTest::newRow("Drucken") << SavingCommand{{}, [this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }, [this, called](auto&) { return called({"lpr", fx->base.file("drucktemp.txt")}) && shell->printed == "alpha"; /* without the edit */ }};
         QTest::newRow("Beenden") << SavingCommand{{}, [this] { w->DateiBeenden_Action(); }, [](const QSignalSpy& quitting) { return quitting.size() == 1; }, true};
@@ -1022,7 +1037,10 @@ private slots:
         QVERIFY(command.wentAhead(quitting));
         QCOMPARE(failedSaves(), 1);
         QCOMPARE(w->TextArea1->toPlainText().contains("ungesichert"), command.endsTheProgram);
-        QVERIFY(!QFileInfo(alpha).isFile()); // nothing was written there (the category's delete removed it)
+        // Nothing was written there (the category's delete removed it), nor where the renamed category took
+        // it.
+        QVERIFY(!QFileInfo(alpha).isFile() &&
+                !QFileInfo(fx->base.file("Karteikasten/Privat2/Alpha.kkt")).isFile());
     }
 
     void noteIsSavedBeforeQuitShutdownAndReboot_data() {

@@ -3,6 +3,7 @@
 #include "app/Window1.h"
 #include "notes/EintragVerschieben.h"
 #include "notes/Karteikasten.h"
+#include "platform/Seams.h"
 #include "tests/notes/NotesPageDriver.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
@@ -447,6 +448,49 @@ private slots:
         QCOMPARE(fx->messages.texts.size(), 3);
     }
 
+    // A category rename the system refuses is told with both paths and the reason, and the chooser
+    // lists the old name. A link put at the new name after the dialog's test is never followed: the
+    // category is not moved into the folder it leads to.
+    void refusedCategoryRenameIsTold_data() {
+        // clang-format off
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<int>("reason"); // errno
+        QTest::newRow("read-only notes folder") << "locked" << EACCES;
+        QTest::newRow("a link put at the new name") << "link" << EEXIST;
+        // clang-format on
+    }
+    void refusedCategoryRenameIsTold() {
+        QFETCH(QString, fall);
+        QFETCH(int, reason);
+        const QString privat = fx->base.file("Karteikasten/Privat");
+        const QString neu = fx->base.file("Karteikasten/Neu");
+        const QString anderswo = fx->base.file("anderswo");
+        fx->base.mkdir("anderswo");
+        if (fall == "locked") setMode("Karteikasten", lockedFolder());
+        // The new path is shown after the dialog has tested the name and before the rename.
+        seams::setMessageHandler([this, fall, neu, anderswo](const QString& text) {
+            fx->messages.texts.append(text);
+            if (fall == "link" && text == neu) QVERIFY(QFile::link(anderswo, neu));
+        });
+        open();
+        choose("Privat");
+        answerName("Neu");
+        contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen");
+        QCOMPARE(fx->messages.texts,
+                 (QStringList{privat, neu,
+                              "Die Kategorie \"Privat\" konnte nicht umbenannt werden:\n" + privat + "\nin " +
+                                  neu + "\nGrund: " + privat::Systemgrund(reason)}));
+        QCOMPARE(fx->base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("alpha"));
+        QCOMPARE(QDir(anderswo).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QStringList rows;
+        for (int i = 0; i < w->PopupMenu1->rowCount(); ++i)
+            rows << w->PopupMenu1->rowText(i);
+        QVERIFY2(rows.contains("Privat"), qPrintable(rows.join(u',')));
+        QCOMPARE(w->PopupMenu1->selectedText(), QString("Privat")); // the page stays as it was
+        QCOMPARE(entries(), (QStringList{"Alpha", "Beta", "Gamma"}));
+    }
+
     // A note that can't be read is told when it is clicked, and is not open: the note open before was
     // saved and let go, the editor takes no typing, and later clicks open other notes without a word.
     void unreadableNoteIsToldAndNotOpen_data() {
@@ -538,6 +582,7 @@ private slots:
         QTest::newRow("print, drucktemp.txt a folder") << "drucktemp.txt" << Step([this] { QTest::mouseClick(w->Button4, Qt::LeftButton); }) << "" << "Die Druckdatei konnte nicht geschrieben werden:\n@/drucktemp.txt\nGrund: ";
         QTest::newRow("open a note that can't be read") << "Beta.kkt" << Step([this] { clickEntry("Beta"); }) << "" << "Die Notiz konnte nicht gelesen werden:\n@/Karteikasten/Privat/Beta.kkt\nGrund: ";
         QTest::newRow("choose a category that can't be read") << "Arbeit" << Step([this] { choose("Arbeit"); }) << "" << "Die Kategorie \"Arbeit\" konnte nicht gelesen werden:\n@/Karteikasten/Arbeit\nGrund: ";
+        QTest::newRow("rename the category") << "Karteikasten" << Step([this] { contextMenu(w->PopupMenu1, QPoint(10, 10), "Umbenennen"); }) << "Neu" << "Die Kategorie \"Privat\" konnte nicht umbenannt werden:\n@/Karteikasten/Privat\nin ";
         QTest::newRow("Neuer Eintrag") << privat << Step([this] { QTest::mouseClick(w->Button2, Qt::LeftButton); }) << "Neu" << "Der Eintrag \"Neu\" konnte nicht angelegt werden:\n@/Karteikasten/Privat/Neu.kkt\nGrund: ";
         QTest::newRow("Neue Kategorie") << "Karteikasten" << Step([this] { QTest::mouseClick(w->Button1, Qt::LeftButton); }) << "Neu" << "Die Kategorie \"Neu\" konnte nicht angelegt werden:\n@/Karteikasten/Neu\nGrund: ";
         QTest::newRow("rename another entry") << privat << Step([this] { entryMenu("Beta", "Umbenennen"); }) << "Bx" << "Der Eintrag \"Beta\" konnte nicht umbenannt werden:\n@/Karteikasten/Privat/Beta.kkt\nin ";

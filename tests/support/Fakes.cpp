@@ -50,16 +50,6 @@ bool FakeShell::anyCallContains(const QString& text) const {
     return false;
 }
 
-seams::Result FolderShell::run(const seams::Command& command) {
-    seams::Result r = FakeShell::run(command);
-    if (real && command.program == QLatin1String("mv")) {
-        seams::setShellRunner(nullptr);
-        r = seams::shell().run(command);
-        seams::setShellRunner(this);
-    }
-    return r;
-}
-
 std::unique_ptr<seams::Job> FolderShell::start(const seams::Command& command) {
     if (!real || command.program != QLatin1String("rm")) return FakeShell::start(command);
     calls.append(QStringList{command.program} + command.arguments);

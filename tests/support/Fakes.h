@@ -33,13 +33,12 @@ private:
     seams::Result answer(const seams::Command& command); // records the call
 };
 
-// Runs mv and rm for real while real is set (argument lists, no shell, through the real runner), so a
-// folder command meets the file system; every call is recorded and all else answered like FakeShell.
+// Runs rm for real while real is set (argument lists, no shell, through the real runner), so a folder
+// delete meets the file system; every call is recorded and all else answered like FakeShell.
 class FolderShell : public FakeShell {
 public:
     bool real = false;
 
-    seams::Result run(const seams::Command& command) override;
     std::unique_ptr<seams::Job> start(const seams::Command& command) override;
 };
 

@@ -217,7 +217,7 @@ private slots:
         QVERIFY(box.texts.isEmpty());
     }
 
-    // Real mv and rm on a temporary folder: hostile names reach them literally.
+    // The real rename and rm on a temporary folder: hostile names reach them literally.
     void renameAndDeleteHostileFolderForReal() {
         TempBase base;
         MessageRecorder box;
@@ -227,7 +227,7 @@ private slots:
         base.write("Karteikasten/y`/keep.kkt", "bleibt");
         const QString old = base.file("Karteikasten/" + kHostile);
         const QString neu = base.file("Karteikasten/" + kHostile + " neu");
-        privat::VerzeichnisUmbenennen(old, neu);
+        QVERIFY(privat::VerzeichnisUmbenennen(old, neu));
         QVERIFY(!QFileInfo::exists(old));
         QCOMPARE(base.read("Karteikasten/" + kHostile + " neu/n.kkt"), QByteArray("x"));
         privat::sVerzeichnisLoeschen(neu);
@@ -236,16 +236,37 @@ private slots:
                  (QStringList{"a b", "a b/keep.kkt", "x", "x/keep.kkt", "y`", "y`/keep.kkt"}));
     }
 
+    // Whatever holds the new name stays as it is, and a link there is never followed: the folder is
+    // not moved into the folder it leads to. Nothing runs a command.
+    void renameRefusesExistingTarget_data() {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("an empty folder") << "empty folder";
+        QTest::newRow("a file") << "file";
+        QTest::newRow("a link to a folder") << "link";
+        QTest::newRow("a link leading nowhere") << "dangling link";
+    }
     void renameRefusesExistingTarget() {
+        QFETCH(QString, art);
         TempBase base;
         FakeShell shell;
-        base.mkdir("Karteikasten/A");
-        base.mkdir("Karteikasten/B");
-        privat::VerzeichnisUmbenennen(base.file("Karteikasten/A"), base.file("Karteikasten/B"));
+        base.write("Karteikasten/A/n.kkt", "a");
+        base.write("anderswo/x.kkt", "x");
+        const QString b = base.file("Karteikasten/B");
+        if (art == "folder") base.write("Karteikasten/B/y.kkt", "y");
+        if (art == "empty folder") base.mkdir("Karteikasten/B");
+        if (art == "file") base.write("Karteikasten/B", "y");
+        if (art == "link") QVERIFY(QFile::link(base.file("anderswo"), b));
+        if (art == "dangling link") QVERIFY(QFile::link(base.file("fehlt"), b));
+        const QStringList vorher = tree(base.path());
+        const privat::Dateischritt schritt = privat::VerzeichnisUmbenennen(base.file("Karteikasten/A"), b);
+        QVERIFY(!schritt.ok);
+        QCOMPARE(schritt.grund, privat::Systemgrund(EEXIST));
+        QCOMPARE(tree(base.path()), vorher);
         QVERIFY(shell.calls.isEmpty());
-        privat::VerzeichnisUmbenennen(base.file("Karteikasten/A"), base.file("Karteikasten/C"));
-        QCOMPARE(shell.calls,
-                 (QList<QStringList>{{"mv", base.file("Karteikasten/A"), base.file("Karteikasten/C")}}));
+        QVERIFY(privat::VerzeichnisUmbenennen(base.file("Karteikasten/A"), base.file("Karteikasten/C")));
+        QCOMPARE(base.read("Karteikasten/C/n.kkt"), QByteArray("a"));
+        QVERIFY(shell.calls.isEmpty());
     }
 
     void deleteRefusesUnsafePaths_data() {
@@ -267,8 +288,8 @@ private slots:
         MessageRecorder box;
         privat::sVerzeichnisLoeschen(path);
         QVERIFY(shell.calls.isEmpty());
-        privat::VerzeichnisUmbenennen(path, QStringLiteral("/tmp/ordavix-neu"));
-        privat::VerzeichnisUmbenennen(QStringLiteral("/tmp/ordavix-alt"), path);
+        QVERIFY(!privat::VerzeichnisUmbenennen(path, QStringLiteral("/tmp/ordavix-neu")));
+        QVERIFY(!privat::VerzeichnisUmbenennen(QStringLiteral("/tmp/ordavix-alt"), path));
         QVERIFY(shell.calls.isEmpty());
     }
 

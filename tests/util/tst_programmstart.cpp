@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -436,13 +437,17 @@ private slots:
     }
 
     // Once the folder is held, nothing else can be writing: what killed saves left behind goes, in the
-    // base folder and in each category folder, and nothing else is touched.
+    // base folder and in each category folder (a linked one too), and nothing else is touched.
     void leftoversOfKilledSavesGoAtStart() {
         TempBase base;
-        QTemporaryDir draussen;
+        QTemporaryDir draussen, fremd;
         const QString aussen = QFileInfo(draussen.path()).canonicalFilePath();
         QFile(aussen + "/.ordavix-Au55en00.tmp~").open(QIODevice::WriteOnly);
-        QFile(aussen + "/ziel").open(QIODevice::WriteOnly);
+        QFile(aussen + "/notiz.kkt").open(QIODevice::WriteOnly);
+        // Reached by no save: a link named like a leftover is none.
+        const QString nirgends = QFileInfo(fremd.path()).canonicalFilePath();
+        QFile(nirgends + "/.ordavix-Fremd000.tmp~").open(QIODevice::WriteOnly);
+        QFile(nirgends + "/ziel").open(QIODevice::WriteOnly);
         const QStringList reste{".ordavix-Ab3dE6g8.tmp~", "Karteikasten/Arbeit/.ordavix-0000zzzz.tmp~",
                                 "Karteikasten/mit Leerzeichen/.ordavix-QQQQqqqq.tmp~"};
         for (const QString& rest : reste)
@@ -460,7 +465,7 @@ private slots:
         for (const QString& name : bleibt)
             base.write(name, "bleibt");
         base.mkdir(".ordavix-0rdner00.tmp~");
-        QVERIFY(QFile::link(aussen + "/ziel", base.file(".ordavix-L1nk0000.tmp~")));
+        QVERIFY(QFile::link(nirgends + "/ziel", base.file(".ordavix-L1nk0000.tmp~")));
         QVERIFY(QFile::link(base.file("fehlt"), base.file("Karteikasten/Arbeit/.ordavix-L1nk0001.tmp~")));
         QVERIFY(QFile::link(aussen, base.file("Karteikasten/verweis")));
         QCOMPARE(::mkfifo(QFile::encodeName(base.file(".ordavix-F1f00000.tmp~")).constData(), 0600), 0);
@@ -472,8 +477,49 @@ private slots:
         QCOMPARE(tree(base.path()), vorher);
         for (const QString& name : bleibt)
             QCOMPARE(base.read(name), QByteArray("bleibt"));
-        QVERIFY(istDa(aussen + "/.ordavix-Au55en00.tmp~"));
-        QVERIFY(istDa(aussen + "/ziel"));
+        QVERIFY(!istDa(aussen + "/.ordavix-Au55en00.tmp~"));
+        QVERIFY(istDa(aussen + "/notiz.kkt"));
+        QVERIFY(istDa(nirgends + "/.ordavix-Fremd000.tmp~"));
+        QVERIFY(istDa(nirgends + "/ziel"));
+    }
+
+    // Saves through a link write beside the file it leads to: that folder is swept too, on another file
+    // system as well. A leftover another program is still filling there (its writer holds it locked) is
+    // left to it.
+    void leftoversWhereSavesGoThroughLinksGoAtStart_data() {
+        // clang-format off
+        QTest::addColumn<QString>("verlinkt"); // what is a link, and to what in the other folder
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("a category on another file system") << "Karteikasten/Sync" << "";
+        QTest::newRow("termine.txt") << "termine.txt" << "termine.txt";
+        QTest::newRow("Kontaktdaten.dat") << "Kontaktdaten.dat" << "Kontaktdaten.dat";
+        QTest::newRow("a note") << "Karteikasten/Arbeit/n.kkt" << "n.kkt";
+        QTest::newRow("a link to a link") << "termine.txt" << "weiter";
+        // clang-format on
+    }
+    void leftoversWhereSavesGoThroughLinksGoAtStart() {
+        QFETCH(QString, verlinkt);
+        QFETCH(QString, ziel);
+        TempBase base;
+        base.mkdir("Karteikasten/Arbeit");
+        std::unique_ptr<QTemporaryDir> anderswo = folderOnAnotherFileSystem(base.path());
+        if (!anderswo) anderswo = std::make_unique<QTemporaryDir>();
+        const QString dort = anderswo->path();
+        QFile(dort + "/.ordavix-Dr4u55en.tmp~").open(QIODevice::WriteOnly);
+        QFile(dort + "/Termine.txt").open(QIODevice::WriteOnly);
+        QFile gefuellt(dort + "/.ordavix-F0llt000.tmp~");
+        QVERIFY(gefuellt.open(QIODevice::WriteOnly));
+        QCOMPARE(::flock(gefuellt.handle(), LOCK_EX | LOCK_NB), 0);
+        if (ziel == "weiter") {
+            QVERIFY(QFile::link(dort + "/termine.txt", base.file("weiter")));
+            QVERIFY(QFile::link(base.file("weiter"), base.file(verlinkt)));
+        } else {
+            QVERIFY(QFile::link(ziel.isEmpty() ? dort : dort + u'/' + ziel, base.file(verlinkt)));
+        }
+
+        QVERIFY(erstesProgramm(base.path()));
+        QCOMPARE(QDir(dort).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{".ordavix-F0llt000.tmp~", "Termine.txt"}));
     }
 
     void writePastFileSizeLimitFailsInsteadOfEndingTheProgram() {
