@@ -170,6 +170,7 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
     // one the file system refuses them to would change what the user set, so it is no replacement.
     // Root (started with sudo) gives it the old file's owner too, or the user could not save it again.
     // The owner first: a change of owner clears the set-ID bits, which the mode then puts back.
+    if (!vorhanden) BesitzerWieBasisordner(fd);
     bool ok = AllesSchreiben(fd, bytes.constData(), bytes.size()) &&
               (!vorhanden || ::geteuid() != 0 || ::fchown(fd, alt.st_uid, alt.st_gid) == 0) &&
               ::fchmod(fd, vorhanden ? alt.st_mode & 07777 : neueDateiRechte()) == 0 && AufPlatte(fd);
@@ -206,6 +207,7 @@ Dateischritt NeueDateiSchreiben(const QString& path, const QByteArray& bytes) {
     // Anything else there may be the user's: the create fails rather than touch it.
     const int fd = ::open(datei.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return fehler("cannot make", errno);
+    BesitzerWieBasisordner(fd);
     bool ok = AllesSchreiben(fd, bytes.constData(), bytes.size());
     int nummer = errno;
     if (::close(fd) != 0 && ok) {
