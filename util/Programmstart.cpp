@@ -86,6 +86,20 @@ bool anfang(const QString& pfad, QByteArray& inhalt, int& fehler) {
     return true;
 }
 
+// QLockFile also holds a kernel lock on its file from the moment it makes it, before it writes a line:
+// a lock held there means a live owner on this computer, whatever the lines say or don't say yet.
+bool gehalten(const QString& pfad) {
+    const int fd =
+        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int r;
+    while ((r = ::flock(fd, LOCK_SH | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    const bool besetzt = r != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return besetzt;
+}
+
 // The program's name as any user may read it: the file name of its first argument and the kernel's
 // short name (15 bytes at most). "/proc/<pid>/exe" is root's and its owner's only.
 bool istProgramm(pid_t pid, const QString& programm, int& fehler) {
@@ -108,7 +122,8 @@ bool istProgramm(pid_t pid, const QString& programm, int& fehler) {
 
 // An earlier version kept its lock in this file through QLockFile and knows nothing of the folder's
 // lock. It runs when the process the file names lives on this machine (host name, machine and boot as
-// QLockFile records them), is not this one, and is that program; never judged by age, as a live
+// QLockFile records them), is not this one, and is that program, or when it holds the file's kernel
+// lock (one in another container, or still writing the file); never judged by age, as a live
 // owner's file stays live however old. What can't be judged counts as running: the file is only ever
 // removed once it is known to be stale.
 Urteil fruehereVersion(const QString& sperrdatei) {
@@ -121,6 +136,10 @@ Urteil fruehereVersion(const QString& sperrdatei) {
     int fehler = 0;
     if (!anfang(sperrdatei, inhalt, fehler))
         return fehler == ENOENT ? Urteil{} : unklar("read", sperrdatei, fehler);
+    if (gehalten(sperrdatei)) {
+        qCInfo(lcPrivat) << "an earlier version holds its lock file:" << sperrdatei;
+        return {Besitzer::Laeuft, {}};
+    }
     // pid, program, host, machine, boot; files of older versions end after the host.
     const QList<QByteArray> zeilen = inhalt.split('\n');
     const auto zeile = [&zeilen](int i) { return zeilen.value(i).trimmed(); };

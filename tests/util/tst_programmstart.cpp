@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -326,6 +328,33 @@ private slots:
         QCOMPARE(zweites->exitCode(), 1);
         QCOMPARE(QString::fromUtf8(zweites->readAllStandardOutput()),
                  QStringLiteral("Ordavix läuft bereits.\n"));
+    }
+
+    // QLockFile holds a kernel lock on its file before it writes a line: whatever the lines say, or
+    // before they are written, a file held so has a live owner (one in another container, whose process
+    // id means nothing here).
+    void lockFileHeldByItsOwnerKeepsTheProgramOut_data() {
+        // clang-format off
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("still empty") << QByteArray();
+        QTest::newRow("owner's process unknown here")
+            << QByteArray("999999\nordavix\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
+                          QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+        // clang-format on
+    }
+    void lockFileHeldByItsOwnerKeepsTheProgramOut() {
+        QFETCH(QByteArray, inhalt);
+        TempBase base;
+        base.write(Programmstart::AlteSperrdatei, inhalt);
+        const int fd = ::open(QFile::encodeName(base.file(Programmstart::AlteSperrdatei)).constData(),
+                              O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const auto loslassen = qScopeGuard([fd] { ::close(fd); });
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        MessageRecorder meldungen;
+        QVERIFY(!Programmstart::Basisordner_sperren(base.path()));
+        QCOMPARE(meldungen.texts, QStringList{QStringLiteral("Ordavix läuft bereits.")});
+        QCOMPARE(base.read(Programmstart::AlteSperrdatei), inhalt);
     }
 
     // A container gives the program the same process id at every start: a lock file naming the
