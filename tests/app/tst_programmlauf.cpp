@@ -1,7 +1,8 @@
-// The whole program as a process: it starts over what earlier runs left behind, and a signal ends it
-// in order. Most cases run the real program, copied into a temporary folder since its folder is its
-// base folder; the cases with an edited note run this test binary in its helper role (see main), which
-// runs the program's own App::run() and types into a note first.
+// The whole program as a process: it starts over what earlier runs left behind, keeps an earlier version
+// out and is kept out by one, run as root leaves the user's folder the user's and shows no map, and a
+// signal ends it in order. Most cases run the real program, copied into a temporary folder since its
+// folder is its base folder; the others run this test binary in a helper role (see main), which runs the
+// program's own App::run() and drives its window first, or stands in for an earlier version.
 #include "app/App.h"
 #include "app/Window1.h"
 #include "appointments/myTextPrinter.h"
@@ -233,12 +234,14 @@ class TestProgrammlauf : public QObject {
     QProcess* programm(const QString& base, const QString& aktion, bool nutzer = false) {
         QProcess* p = programmStarten(base, aktion, nutzer);
         m_vorBereit.clear();
-        while (p->canReadLine() || p->waitForReadyRead(60000)) {
-            const QByteArray zeile = p->readLine();
-            if (zeile == "bereit\n") return p;
-            m_vorBereit += zeile;
+        for (;;) {
+            while (p->canReadLine()) {
+                const QByteArray zeile = p->readLine();
+                if (zeile == "bereit\n") return p;
+                m_vorBereit += zeile;
+            }
+            if (!p->waitForReadyRead(60000)) return nullptr;
         }
-        return nullptr;
     }
 
     // An earlier version started on sperrdatei: this binary, named as the program was, holding it
