@@ -147,12 +147,15 @@ class TestProgrammstart : public QObject {
         return p;
     }
 
-    // An earlier version holding sperrdatei: this binary, named as the program was.
-    QProcess* fruehereVersion(const QString& sperrdatei) {
+    // An earlier version holding sperrdatei: this binary, named as the program was (started through a
+    // link of another name with ueberLink).
+    QProcess* fruehereVersion(const QString& sperrdatei, bool ueberLink = false) {
         m_fruehereVersion = std::make_unique<QTemporaryDir>();
         const QString programm = m_fruehereVersion->path() + "/ordavix";
         if (!QFile::copy(QCoreApplication::applicationFilePath(), programm)) return nullptr;
-        QProcess* p = m_programme.start(programm, {"--fruehere-version", sperrdatei});
+        const QString link = m_fruehereVersion->path() + "/ordavix-alt";
+        if (ueberLink && !QFile::link(programm, link)) return nullptr;
+        QProcess* p = m_programme.start(ueberLink ? link : programm, {"--fruehere-version", sperrdatei});
         if (!p->waitForReadyRead(10000) || p->readLine() != "gesperrt\n") return nullptr;
         return p;
     }
@@ -416,13 +419,21 @@ private slots:
     // An earlier version keeps its lock in a file through QLockFile and knows nothing of the folder's
     // lock: while it runs, a new program is refused as a second one is, however old the file, and it
     // clears nothing away (the earlier version may be saving right now).
+    void earlierVersionStillRunningKeepsTheProgramOut_data() {
+        // clang-format off
+        QTest::addColumn<bool>("ueberLink");
+        QTest::newRow("started by its path") << false;
+        QTest::newRow("started through a link of another name") << true;
+        // clang-format on
+    }
     void earlierVersionStillRunningKeepsTheProgramOut() {
+        QFETCH(bool, ueberLink);
         TempBase base;
         const QString sperrdatei = base.file(Programmstart::AlteSperrdatei);
         const QString rest = ".ordavix-Ab3dE6g8.tmp~";
         QVERIFY(privat::IstSchreibrest(rest));
         base.write(rest, "wird gerade geschrieben");
-        QProcess* alte = fruehereVersion(sperrdatei);
+        QProcess* alte = fruehereVersion(sperrdatei, ueberLink);
         QVERIFY(alte);
         QFile f(sperrdatei);
         QVERIFY(f.open(QIODevice::ReadWrite));
