@@ -10,9 +10,18 @@
 
 namespace {
 
-// The map display: network test, then the folded town, street and company to myMapView1.
-void Karte_anzeigen() {
+// The map display: network test, then the folded town, street and company to myMapView1. As root
+// there is no map: "Karte" says so every time, a click on a contact once.
+void Karte_anzeigen(bool gedrueckt) {
     Window1* w = Window1::instance();
+    if (platform::WebViewBase::runsAsRoot()) {
+        w->myMapView1->setVisible(false);
+        if (gedrueckt || !w->myMapView1->alsRootGemeldet) {
+            w->myMapView1->alsRootGemeldet = true;
+            seams::message(QString::fromUtf8(MeldungKarteAlsRoot));
+        }
+        return;
+    }
     if (!privat::IsConnected()) {
         w->myMapView1->setVisible(false);
         return;
@@ -121,7 +130,7 @@ void Window1::attachContactsHandlers() {
 // ---- "Karte"
 
 void Window1::Button15_Pressed() {
-    Karte_anzeigen();
+    Karte_anzeigen(true);
 }
 
 void Window1::Button15_MouseEnter() {
@@ -142,7 +151,7 @@ bool Window1::myListBox1_MouseDown(int x, int y) {
     // a row without its record shows nothing rather than another contact
     if (kontaktInFelder(r)) {
         Kontakte::KontaktInFeldern = Kontakte::Kontaktsuche ? -1 : r; // a hit is only viewed
-        Karte_anzeigen();
+        Karte_anzeigen(false);
     }
     return false; // the list goes on and selects the row
 }

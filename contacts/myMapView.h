@@ -10,6 +10,10 @@
 #include <QUrl>
 #include <functional>
 
+/// The map is a remote page, which the web engine is never given while it runs without its sandbox,
+/// as it must for root.
+inline constexpr char MeldungKarteAlsRoot[] = "Die Karte wird nicht gezeigt, solange Ordavix als root läuft.";
+
 class myMapView : public platform::WebViewBase {
     Q_OBJECT
 public:
@@ -19,6 +23,7 @@ public:
     QString Street;
     QString url;
     QString Firma;
+    bool alsRootGemeldet = false; // a click on a contact tells MeldungKarteAlsRoot once per window
 
     void Show();
     void Clear();

@@ -127,8 +127,10 @@ privat::Dateischritt EintragUmbenennen(const QString& pfad, const QString& neuer
 }
 
 privat::Dateischritt KategorieAnlegen(const QString& pfad) {
-    if (::mkdir(QFile::encodeName(pfad).constData(), 0777) == 0) return {};
-    return fehlgeschlagen("cannot create the category", pfad, errno);
+    if (::mkdir(QFile::encodeName(pfad).constData(), 0777) != 0)
+        return fehlgeschlagen("cannot create the category", pfad, errno);
+    privat::BesitzerWieBasisordner(pfad);
+    return {};
 }
 
 QString LoeschMeldung(const QString& eintrag, const QString& pfad, const QString& grund) {

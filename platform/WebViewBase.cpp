@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QPluginLoader>
 
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcWeb, "ordavix.platform.web")
 
 namespace platform {
@@ -20,6 +22,8 @@ struct ModuleState {
     bool tried = false;
     WebEngineModule* module = nullptr; // loaded once, never unloaded: pages of it may live to the end
 } g_module;
+
+std::optional<bool> g_rootForTests;
 
 QStringList moduleFolders() {
     if (!g_module.folderForTests.isNull()) return {g_module.folderForTests};
@@ -34,6 +38,10 @@ QStringList moduleFolders() {
 WebEngineModule* webEngineModule() {
     if (g_module.tried) return g_module.module;
     g_module.tried = true;
+    // The engine refuses to start its sandbox as root and would end the whole program. Root's program
+    // gives it only its own pages (the print view), never a remote one, so it runs without. Read when
+    // the engine starts, which loading the module doesn't do yet.
+    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const QString name = QStringLiteral(ORDAVIX_WEB_MODULE_FILE);
     const QStringList folders = moduleFolders();
     for (const QString& folder : folders) {
@@ -59,6 +67,14 @@ WebEngineModule* WebViewBase::engineModule() {
 
 bool WebViewBase::engineLoaded() {
     return g_module.module != nullptr;
+}
+
+bool WebViewBase::runsAsRoot() {
+    return g_rootForTests.value_or(::geteuid() == 0);
+}
+
+void WebViewBase::setRunsAsRootForTests(std::optional<bool> asRoot) {
+    g_rootForTests = asRoot;
 }
 
 void WebViewBase::setModuleFolderForTests(const QString& folder) {
@@ -102,6 +118,10 @@ void WebViewBase::dropPage() {
 }
 
 void WebViewBase::loadUrl(const QUrl& url) {
+    if (runsAsRoot() && !url.isLocalFile()) {
+        qCWarning(lcWeb) << "no remote page while running as root:" << url;
+        return;
+    }
     if (WebPage* p = page()) p->loadUrl(url);
 }
 

@@ -2,7 +2,7 @@
 // Web view whose engine page is created on first use, so starting the program never starts, nor even
 // loads, the web engine: the engine comes from the module ordavix_web (see WebEngine.h), looked for
 // beside the program the first time any web view loads something.
-//   loadUrl(url), loadHtml(html)   create the page if needed, then load
+//   loadUrl(url), loadHtml(html)   create the page if needed, then load (as root, local files only)
 //   page()        the engine page, created on demand; nullptr when the module can't be loaded (the user
 //                 has been told, once per run); hasView() tells whether the page exists yet
 //   signals loadFinished(ok), printFinished(ok)   from the page
@@ -11,6 +11,8 @@
 
 #include <QUrl>
 #include <QWidget>
+
+#include <optional>
 
 class QPrinter;
 
@@ -36,6 +38,12 @@ public:
 
     /// True once the web engine's module has been loaded in this run.
     [[nodiscard]] static bool engineLoaded();
+
+    /// Whether the program runs as root. The engine has no sandbox for root, so it is then given no
+    /// remote page: loadUrl() loads local files only.
+    [[nodiscard]] static bool runsAsRoot();
+    /// Tests: answer runsAsRoot() with asRoot instead (std::nullopt: the process's own user again).
+    static void setRunsAsRootForTests(std::optional<bool> asRoot);
 
     /// Tests: look for the module only in folder (a null string restores the usual places) and try
     /// loading it anew on the next use.

@@ -10,11 +10,11 @@
 #include <QLockFile>
 #include <QSet>
 #include <QSysInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +22,8 @@
 namespace Programmstart {
 
 namespace {
+
+extern "C" void keinAbbruch(int) {}
 
 int lstatArt(const QString& pfad) {
     struct stat st {};
@@ -60,57 +62,125 @@ void resteEntfernen(const QString& ordner) {
     }
 }
 
-// The start of a lock file: QLockFile writes five short lines and reads no more.
-QByteArray anfang(const QString& pfad) {
+// What an earlier version's lock file tells of its owner.
+enum class Besitzer { Keiner, Laeuft, Unklar };
+
+struct Urteil {
+    Besitzer besitzer = Besitzer::Keiner;
+    QString grund; // why it can't be judged, in the system's words
+};
+
+Urteil unklar(const char* was, const QString& pfad, int fehler) {
+    const QString grund = privat::Systemgrund(fehler);
+    qCWarning(lcPrivat) << "cannot judge the earlier lock file" << pfad << was << grund;
+    return {Besitzer::Unklar, grund};
+}
+
+// The start of a file: QLockFile writes five short lines and reads no more. False, with the errno in
+// fehler, when it can't be read.
+bool anfang(const QString& pfad, QByteArray& inhalt, int& fehler) {
     const int fd =
         ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
-    char puffer[4096];
-    struct stat st {};
-    ssize_t n = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        while ((n = ::read(fd, puffer, sizeof puffer)) < 0 && errno == EINTR) {
-        }
+    if (fd < 0) {
+        fehler = errno;
+        return false;
     }
+    char puffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, puffer, sizeof puffer)) < 0 && errno == EINTR) {
+    }
+    fehler = errno;
     ::close(fd);
-    return n > 0 ? QByteArray(puffer, n) : QByteArray();
+    if (n < 0) return false;
+    inhalt = QByteArray(puffer, n);
+    return true;
+}
+
+// QLockFile also holds a kernel lock on its file from the moment it makes it, before it writes a line:
+// a lock held there means a live owner on this computer, whatever the lines say or don't say yet.
+bool gehalten(const QString& pfad) {
+    const int fd =
+        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int r;
+    while ((r = ::flock(fd, LOCK_SH | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    const bool besetzt = r != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return besetzt;
+}
+
+// The program's name as any user may read it: the file name of its first argument and the kernel's
+// short name (15 bytes at most). "/proc/<pid>/exe" is root's and its owner's only.
+bool istProgramm(pid_t pid, const QString& programm, int& fehler) {
+    QByteArray argument, kurz;
+    int fehlerArgument = 0;
+    const bool argumentGelesen =
+        anfang(QStringLiteral("/proc/%1/cmdline").arg(pid), argument, fehlerArgument);
+    const bool kurzGelesen = anfang(QStringLiteral("/proc/%1/comm").arg(pid), kurz, fehler);
+    if (!argumentGelesen && !kurzGelesen) {
+        if (fehler == 0) fehler = fehlerArgument;
+        return false;
+    }
+    fehler = 0;
+    const QByteArray erstes = argument.left(argument.indexOf('\0'));
+    const QByteArray name = programm.toUtf8();
+    if (!erstes.isEmpty() && erstes.mid(erstes.lastIndexOf('/') + 1) == name) return true;
+    if (kurz.endsWith('\n')) kurz.chop(1);
+    return !kurz.isEmpty() && kurz == name.left(15);
 }
 
 // An earlier version kept its lock in this file through QLockFile and knows nothing of the folder's
-// lock. Its owner is judged as QLockFile judges it (the process alive and of that program's name, on
-// this machine), but never by age: a live owner's file stays live however old. The judging runs on a
-// copy, because on the file itself QLockFile has to remove a stale one as it judges, and a stale file
-// it can't remove (root's, after a start with sudo; a read-only file) would pass for a live owner's.
-bool fruehereVersionLaeuft(const QString& sperrdatei) {
+// lock. It runs when the process the file names lives on this machine (host name, machine and boot as
+// QLockFile records them), is not this one, and is that program, or when it holds the file's kernel
+// lock (one in another container, or still writing the file); never judged by age, as a live
+// owner's file stays live however old. What can't be judged counts as running: the file is only ever
+// removed once it is known to be stale.
+Urteil fruehereVersion(const QString& sperrdatei) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(sperrdatei).constData(), &st) != 0)
+        return errno == ENOENT ? Urteil{} : unklar("lstat", sperrdatei, errno);
     // A link or folder names no owner.
-    if (lstatArt(sperrdatei) != S_IFREG) return false;
-    const QByteArray inhalt = anfang(sperrdatei);
-    if (inhalt.isEmpty()) return false;
-    const QTemporaryDir ort;
-    QFile kopie(ort.filePath(QStringLiteral("sperre")));
-    if (!ort.isValid() || !kopie.open(QIODevice::WriteOnly) || kopie.write(inhalt) != inhalt.size()) {
-        qCWarning(lcPrivat) << "cannot judge the earlier lock file" << sperrdatei
-                            << (ort.isValid() ? kopie.errorString() : ort.errorString());
-        return false;
+    if (!S_ISREG(st.st_mode)) return {};
+    QByteArray inhalt;
+    int fehler = 0;
+    if (!anfang(sperrdatei, inhalt, fehler))
+        return fehler == ENOENT ? Urteil{} : unklar("read", sperrdatei, fehler);
+    if (gehalten(sperrdatei)) {
+        qCInfo(lcPrivat) << "an earlier version holds its lock file:" << sperrdatei;
+        return {Besitzer::Laeuft, {}};
     }
-    kopie.close();
-    QLockFile pruefung(kopie.fileName());
-    pruefung.setStaleLockTime(0);
-    if (pruefung.tryLock(0)) return false; // took the copy over: its owner is gone
-    qint64 pid = 0;
-    QString rechner, programm;
-    // An owner QLockFile can't name (an empty or cut-off file) holds nothing either.
-    if (pruefung.error() != QLockFile::LockFailedError || !pruefung.getLockInfo(&pid, &rechner, &programm))
-        return false;
-    // QLockFile can't look at another machine's processes and, without an age limit, would hold such a
-    // file live for ever: a folder copied from an old computer would keep the program out at every start.
-    // The earlier version itself took it over once it was half a minute old.
-    if (!rechner.isEmpty() && rechner != QSysInfo::machineHostName()) {
-        qCInfo(lcPrivat) << "earlier lock file of another machine:" << rechner << sperrdatei;
-        return false;
+    // pid, program, host, machine, boot; files of older versions end after the host.
+    const QList<QByteArray> zeilen = inhalt.split('\n');
+    const auto zeile = [&zeilen](int i) { return zeilen.value(i).trimmed(); };
+    bool zahl = false;
+    const qint64 pid = zeile(0).toLongLong(&zahl);
+    // An empty or cut-off file names no owner.
+    if (!zahl || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return {};
+    const QString programm = QString::fromUtf8(zeile(1));
+    const QString rechner = QString::fromUtf8(zeile(2));
+    const QByteArray maschine = zeile(3);
+    const QByteArray start = zeile(4);
+    // A folder copied from another computer, a restored backup, a reinstalled system, a container: no
+    // owner recorded there runs here, and its process id means nothing on this machine or this boot.
+    if (!rechner.isEmpty() && rechner != QSysInfo::machineHostName()) return {};
+    const QByteArray unsereMaschine = QSysInfo::machineUniqueId();
+    if (!maschine.isEmpty() && !unsereMaschine.isEmpty() && maschine != unsereMaschine) return {};
+    const QByteArray unserStart = QSysInfo::bootUniqueId();
+    if (!start.isEmpty() && !unserStart.isEmpty() && start != unserStart) return {};
+    // A container gives the program the same process id at every start.
+    if (pid == ::getpid()) return {};
+    // EPERM: it lives, as another user's (root's, after a start with sudo).
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return errno == ESRCH ? Urteil{} : unklar("kill", sperrdatei, errno);
+    if (istProgramm(pid_t(pid), programm, fehler)) {
+        qCInfo(lcPrivat) << "an earlier version runs here:" << programm << pid << sperrdatei;
+        return {Besitzer::Laeuft, {}};
     }
-    qCInfo(lcPrivat) << "an earlier version runs here:" << programm << pid << "on" << rechner;
-    return true;
+    if (fehler == 0) return {}; // the process id is another program's now
+    // Gone in the meantime, or hidden from this user (/proc mounted with hidepid).
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) return {};
+    return unklar("process", sperrdatei, fehler);
 }
 
 // Whatever an earlier version left under its lock file's name goes; a folder of that name only when
@@ -183,8 +253,28 @@ void Dateigrenze_als_Fehler() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+// A handler that does nothing, rather than SIG_IGN, which every command started would inherit.
+void Ausgabe_ohne_Leser_als_Fehler() {
+    struct sigaction action = {};
+    action.sa_handler = keinAbbruch;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
+
+Sperre::Sperre(int ordner) : m_ordner(ordner) {}
+
 Sperre::~Sperre() {
+    m_datei.reset(); // removes the lock file while the folder is still held
     if (m_ordner >= 0) ::close(m_ordner);
+}
+
+QString MeldungSperrdateiUnklar(const QString& sperrdatei, const QString& grund) {
+    return QStringLiteral("Ordavix startet nicht: Eine frühere Version könnte noch laufen, denn ihre "
+                          "Sperrdatei \"") +
+           sperrdatei + QStringLiteral("\" lässt sich nicht prüfen (") + grund +
+           QStringLiteral("). Läuft keine frühere Version, löschen Sie diese Datei und starten Sie "
+                          "Ordavix neu.");
 }
 
 QString MeldungOhneSperre(const QString& basisordner, int fehler) {
@@ -194,11 +284,40 @@ QString MeldungOhneSperre(const QString& basisordner, int fehler) {
                           "nicht ab.");
 }
 
+namespace {
+
+// Refuses the start when an earlier version runs or can't be judged; true when none runs.
+bool keineFruehereVersion(const QString& sperrdatei) {
+    const Urteil urteil = fruehereVersion(sperrdatei);
+    if (urteil.besitzer == Besitzer::Keiner) return true;
+    seams::message(urteil.besitzer == Besitzer::Laeuft ? QString::fromUtf8(MeldungLaeuftBereits)
+                                                       : MeldungSperrdateiUnklar(sperrdatei, urteil.grund));
+    return false;
+}
+
+// The lock file an earlier version looks at, held for the program's life so that one started later
+// stays out. Where it can't be made (a folder the user may only read) the folder's lock still guards
+// against this version: the start goes on. False when an earlier version took it in the meantime.
+bool sperrdateiHalten(Sperre& sperre, const QString& sperrdatei) {
+    auto datei = std::make_unique<QLockFile>(sperrdatei);
+    // Never taken over by age: whatever stands there now was judged a moment ago.
+    datei->setStaleLockTime(0);
+    if (datei->tryLock(0)) {
+        privat::BesitzerWieBasisordner(sperrdatei);
+        sperre.sperrdateiHalten(std::move(datei));
+        return true;
+    }
+    qCInfo(lcPrivat) << "lock file not held:" << sperrdatei << datei->error();
+    return datei->error() != QLockFile::LockFailedError || keineFruehereVersion(sperrdatei);
+}
+
+} // namespace
+
+void Sperre::sperrdateiHalten(std::unique_ptr<QLockFile> datei) {
+    m_datei = std::move(datei);
+}
+
 std::unique_ptr<Sperre> Basisordner_sperren(const QString& basisordner) {
-    const auto laeuftBereits = [] {
-        seams::message(QString::fromUtf8(MeldungLaeuftBereits));
-        return nullptr;
-    };
     // Read-only and close-on-exec: the lock needs no write permission, and no command the program
     // starts inherits it and keeps the folder locked after the program has ended.
     const int ordner = ::open(QFile::encodeName(basisordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -211,15 +330,20 @@ std::unique_ptr<Sperre> Basisordner_sperren(const QString& basisordner) {
     }
     if (fehler == 0) {
         auto sperre = std::make_unique<Sperre>(ordner);
+        const QString sperrdatei = basisordner + u'/' + QLatin1String(AlteSperrdatei);
         // An earlier version still at work here is a second program all the same; it may be saving.
-        if (fruehereVersionLaeuft(basisordner + u'/' + QLatin1String(AlteSperrdatei))) return laeuftBereits();
+        if (!keineFruehereVersion(sperrdatei)) return nullptr;
         // No other program can be writing here now.
         alteSperrdateiEntfernen(basisordner);
+        if (!sperrdateiHalten(*sperre, sperrdatei)) return nullptr;
         Schreibreste_entfernen(basisordner);
         return sperre;
     }
     if (ordner >= 0) ::close(ordner);
-    if (fehler == EWOULDBLOCK) return laeuftBereits();
+    if (fehler == EWOULDBLOCK) {
+        seams::message(QString::fromUtf8(MeldungLaeuftBereits));
+        return nullptr;
+    }
     qCWarning(lcPrivat) << "no lock on" << basisordner << privat::Systemgrund(fehler);
     seams::message(MeldungOhneSperre(basisordner, fehler));
     return std::make_unique<Sperre>();

@@ -104,7 +104,9 @@ void Dir2Array(const QString& path, QStringList& list) {
 
 bool MkDir(const QString& path) {
     if (path.trimmed().isEmpty()) return false;
-    return QDir().mkdir(path);
+    if (!QDir().mkdir(path)) return false;
+    BesitzerWieBasisordner(path);
+    return true;
 }
 
 bool DateiLoeschen(const QString& path) {

@@ -1,10 +1,15 @@
-// The whole program as a process: it starts over what earlier runs left behind, and a signal ends it
-// in order. Most cases run the real program, copied into a temporary folder since its folder is its
-// base folder; the cases with an edited note run this test binary in its helper role (see main), which
-// runs the program's own App::run() and types into a note first.
+// The whole program as a process: it starts over what earlier runs left behind, keeps an earlier version
+// out and is kept out by one, run as root leaves the user's folder the user's and shows no map, and a
+// signal ends it in order. Most cases run the real program, copied into a temporary folder since its
+// folder is its base folder; the others run this test binary in a helper role (see main), which runs the
+// program's own App::run() and drives its window first, or stands in for an earlier version.
 #include "app/App.h"
 #include "app/Window1.h"
+#include "appointments/myTextPrinter.h"
+#include "contacts/myMapView.h"
+#include "notes/Karteikasten.h"
 #include "platform/Seams.h"
+#include "platform/TextField.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/Fixtures.h"
 
@@ -12,6 +17,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -39,6 +45,11 @@ bool frei(const QString& ordner) {
     const bool ok = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return ok;
+}
+
+bool istDa(const QString& pfad) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
 }
 
 QStringList eintraege(const QString& ordner) {
@@ -74,6 +85,82 @@ int alsProgrammMitNotiz(const QString& base, bool sitzungEndet) {
         std::fflush(stdout);
     });
     return App::run();
+}
+
+// The print view, whose print dialog the helper role answers: it says that the page was loaded.
+class Druckansicht : public myTextPrinter {
+protected:
+    bool druckerWaehlen(QPrinter&) override {
+        std::fputs("Druckseite geladen\n", stdout);
+        std::fflush(stdout);
+        return false;
+    }
+};
+
+// The helper role: the program's run on base, with canned dpkg output and messages on standard
+// output. Once its window is up it does what aktion names and says "bereit":
+//   halten   nothing more (it holds the folder until a signal ends it)
+//   anlegen  makes a category, a note, an appointment and a contact
+//   karte    presses "Karte", has the print view load its page, presses "Karte" again, and quits
+int alsProgramm(const QString& base, const QString& aktion) {
+    seams::setBaseFolder(base);
+    FakeShell shell;
+    const auto sagen = [](const QString& text) {
+        std::fputs(qPrintable(text + u'\n'), stdout);
+        std::fflush(stdout);
+    };
+    seams::setMessageHandler([sagen](const QString& text) { sagen("Meldung: " + text); });
+    QTimer::singleShot(0, [aktion, sagen] {
+        Window1* w = Window1::existing();
+        if (aktion == "anlegen") {
+            const QString kategorie = Karteikasten::KategoriePfad("Arbeit");
+            if (!Karteikasten::KategorieAnlegen(kategorie) ||
+                !Karteikasten::LeereDateiAnlegen(Karteikasten::EintragPfad("Arbeit", "Plan")))
+                sagen("nicht angelegt");
+            w->switchPage(Window1::AppointmentsPage);
+            w->Label4->setText("01.01.2099");
+            w->PopupMenu2->setSelectedRow(0);
+            w->TextField3->setText("Termin");
+            w->Button5->click();
+            w->switchPage(Window1::ContactsPage);
+            const QStringList werte{"Firma", "Anna", "Berg", "89073", "Ulm", "Weg 1", "1", "2", "a@b.de"};
+            const QList<platform::TextField*> felder = w->Kontaktfelder();
+            for (int k = 0; k < felder.size(); ++k)
+                felder[k]->setText(werte.at(k));
+            w->Button12->click();
+        } else if (aktion == "karte") {
+            w->switchPage(Window1::ContactsPage);
+            w->TextField10->setText("Ulm");
+            w->Button15->click();
+            QTest::qWait(1000); // a map would load now
+            Druckansicht druck;
+            QSignalSpy geladen(&druck, &myTextPrinter::loadFinished);
+            druck.Drucken("Druck", "Monospace", 12);
+            if (!geladen.wait(60000)) sagen("Druckseite nicht geladen");
+            w->Button15->click();
+            QTest::qWait(1000);
+            sagen(QStringLiteral("Karte geladen: %1").arg(w->myMapView1->hasView()));
+            App::instance()->quit(0);
+        }
+        sagen("bereit");
+    });
+    return App::run();
+}
+
+// Whose the item at path is, as "uid:gid"; the link itself for a link.
+QString besitzer(const QString& pfad) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0) return QStringLiteral("fehlt");
+    return QStringLiteral("%1:%2").arg(st.st_uid).arg(st.st_gid);
+}
+
+bool fuerNutzer(const QString& pfad) {
+    return ::chown(QFile::encodeName(pfad).constData(), 65534, 65534) == 0;
+}
+
+// The ordinary user's start of what follows.
+QStringList alsNutzer(const QStringList& befehl) {
+    return QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--"} + befehl;
 }
 
 } // namespace
@@ -131,10 +218,222 @@ class TestProgrammlauf : public QObject {
         return -1;
     }
 
+    std::unique_ptr<QTemporaryDir> m_fruehereVersion;
+    QByteArray m_vorBereit; // what the helper role said before "bereit"
+
+    // This binary in its helper role on base (as the user nobody with nutzer).
+    QProcess* programmStarten(const QString& base, const QString& aktion, bool nutzer = false,
+                              const std::function<void()>& imKind = {}) {
+        const QStringList argumente{"--programm", base, aktion};
+        const QString selbst = QCoreApplication::applicationFilePath();
+        return nutzer ? starten("setpriv", alsNutzer(QStringList{selbst} + argumente), imKind)
+                      : starten(selbst, argumente, imKind);
+    }
+
+    // The same, once it said "bereit"; nullptr when it ended first.
+    QProcess* programm(const QString& base, const QString& aktion, bool nutzer = false) {
+        QProcess* p = programmStarten(base, aktion, nutzer);
+        m_vorBereit.clear();
+        for (;;) {
+            while (p->canReadLine()) {
+                const QByteArray zeile = p->readLine();
+                if (zeile == "bereit\n") return p;
+                m_vorBereit += zeile;
+            }
+            if (!p->waitForReadyRead(60000)) return nullptr;
+        }
+    }
+
+    // An earlier version started on sperrdatei: this binary, named as the program was, holding it
+    // through QLockFile until its input closes, or ended at once when it can't take it.
+    QProcess* fruehereVersion(const QString& sperrdatei, bool nutzer, const std::function<void()>& imKind) {
+        m_fruehereVersion = std::make_unique<QTemporaryDir>();
+        const QString ordner = m_fruehereVersion->path();
+        if (!QFile::copy(QCoreApplication::applicationFilePath(), ordner + "/ordavix") ||
+            ::chmod(QFile::encodeName(ordner).constData(), 0755) != 0)
+            return nullptr;
+        const QStringList befehl{ordner + "/ordavix", "--fruehere-version", sperrdatei};
+        return nutzer ? starten("setpriv", alsNutzer(befehl), imKind)
+                      : starten(befehl.at(0), befehl.mid(1), imKind);
+    }
+
+    // A folder of the user nobody, as a base folder.
+    QString ordnerDesNutzers(TempBase& base) {
+        for (const QString& pfad : QStringList{base.path()} + tree(base.path()))
+            if (!fuerNutzer(pfad.startsWith(u'/') ? pfad : base.file(pfad))) return QString();
+        return base.path();
+    }
+
 private slots:
     void cleanup() {
         m_programme.killAll();
         m_ordner.reset();
+        m_fruehereVersion.reset();
+    }
+
+    // An earlier version run by root (sudo) holds its lock file; the user can't see what program its
+    // process is by /proc/<pid>/exe, and can't even read the file where root's umask is 077. The user's
+    // start is refused all the same, and the file stays: where it can't be judged, the message names it.
+    void earlierVersionAsRootKeepsTheUserOut_data() {
+        // clang-format off
+        QTest::addColumn<int>("maske");
+        QTest::addColumn<bool>("lesbar");
+        QTest::newRow("umask 022") << 022 << true;
+        QTest::newRow("umask 077, file unreadable") << 077 << false;
+        // clang-format on
+    }
+    void earlierVersionAsRootKeepsTheUserOut() {
+        QFETCH(int, maske);
+        QFETCH(bool, lesbar);
+        if (::geteuid() != 0) QSKIP("needs root to start the earlier version as another user");
+        TempBase base;
+        QVERIFY(!ordnerDesNutzers(base).isEmpty());
+        const QString sperrdatei = base.file(".ordavix.lock");
+        QProcess* alte = fruehereVersion(sperrdatei, false, [maske] { ::umask(mode_t(maske)); });
+        QVERIFY(alte && alte->waitForReadyRead(10000));
+        QCOMPARE(alte->readLine(), QByteArray("gesperrt\n"));
+        const QByteArray inhalt = base.read(".ordavix.lock");
+        QCOMPARE(QFileInfo(sperrdatei).isReadable() || !lesbar, true);
+
+        QProcess* neues = programmStarten(base.path(), "halten", true);
+        QVERIFY(neues->waitForFinished(60000));
+        QCOMPARE(neues->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(neues->exitCode(), 1);
+        const QString meldung = QString::fromUtf8(neues->readAllStandardOutput());
+        if (lesbar) {
+            QCOMPARE(meldung, QStringLiteral("Meldung: Ordavix läuft bereits.\n"));
+        } else {
+            QVERIFY2(meldung.startsWith("Meldung: ") && meldung.contains(u'"' + sperrdatei + u'"') &&
+                         meldung.contains(QString::fromLocal8Bit(std::strerror(EACCES))) &&
+                         meldung.contains("löschen"),
+                     qPrintable(meldung));
+        }
+        QCOMPARE(base.read(".ordavix.lock"), inhalt);
+        QCOMPARE(besitzer(sperrdatei), QStringLiteral("0:0"));
+        QCOMPARE(alte->state(), QProcess::Running);
+    }
+
+    // While the program runs it holds the lock file an earlier version looks at, also when root runs it
+    // in the user's folder; a clean end removes it.
+    void programKeepsAnEarlierVersionOut_data() {
+        // clang-format off
+        QTest::addColumn<bool>("programmAlsRoot");
+        QTest::newRow("both as the user") << false;
+        QTest::newRow("program as root, earlier version as the user") << true;
+        // clang-format on
+    }
+    void programKeepsAnEarlierVersionOut() {
+        QFETCH(bool, programmAlsRoot);
+        if (::geteuid() != 0) QSKIP("needs root to start both as another user");
+        TempBase base;
+        QVERIFY(!ordnerDesNutzers(base).isEmpty());
+        QProcess* p = programm(base.path(), "halten", !programmAlsRoot);
+        QVERIFY(p);
+        const QString sperrdatei = base.file(".ordavix.lock");
+        QVERIFY(QFileInfo(sperrdatei).isFile());
+
+        QProcess* alte = fruehereVersion(sperrdatei, true, {});
+        QVERIFY(alte);
+        QVERIFY(alte->waitForFinished(30000));
+        QCOMPARE(alte->exitCode(), 1);
+        QCOMPARE(alte->readAllStandardOutput(), QByteArray());
+
+        QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        QVERIFY(!istDa(sperrdatei));
+    }
+
+    // Started with sudo in a user's folder, what the program makes there is the user's: the notes root,
+    // "unsortiert", a category, a note, the appointments and contacts files, the lock file.
+    void rootsNewFilesAreTheFolderOwners_data() {
+        // clang-format off
+        QTest::addColumn<bool>("loseNotiz");
+        QTest::newRow("empty folder") << false;
+        QTest::newRow("a loose note in the notes root") << true;
+        // clang-format on
+    }
+    void rootsNewFilesAreTheFolderOwners() {
+        QFETCH(bool, loseNotiz);
+        if (::geteuid() != 0) QSKIP("needs root");
+        TempBase base;
+        if (loseNotiz) base.write("Karteikasten/lose.kkt", "lose");
+        QVERIFY(!ordnerDesNutzers(base).isEmpty());
+        QProcess* p = programm(base.path(), "anlegen");
+        QVERIFY(p);
+        QStringList erwartet{".ordavix.lock",       "Karteikasten",
+                             "Karteikasten/Arbeit", "Karteikasten/Arbeit/Plan.kkt",
+                             "Kontaktdaten.dat",    "termine.txt"};
+        if (loseNotiz)
+            erwartet << "Karteikasten/unsortiert"
+                     << "Karteikasten/unsortiert/lose.kkt";
+        erwartet.sort();
+        QCOMPARE(tree(base.path()), erwartet);
+        for (const QString& pfad : erwartet)
+            QVERIFY2(besitzer(base.file(pfad)) == QStringLiteral("65534:65534"),
+                     qPrintable(pfad + ": " + besitzer(base.file(pfad))));
+        QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(m_vorBereit + p->readAllStandardOutput(), QByteArray());
+        QVERIFY(!istDa(base.file(".ordavix.lock")));
+    }
+
+    // A log line into a pipe whose reader has gone, or SIGPIPE from outside, never ends the program.
+    void brokenPipeDoesNotEndTheProgram_data() {
+        // clang-format off
+        QTest::addColumn<bool>("geschlossen");
+        QTest::newRow("SIGPIPE sent") << false;
+        QTest::newRow("output into a closed pipe") << true;
+        // clang-format on
+    }
+    void brokenPipeDoesNotEndTheProgram() {
+        QFETCH(bool, geschlossen);
+        const QString ordner = programmordner();
+        QVERIFY(!ordner.isEmpty());
+        // What a killed save left: the start says in its log that it removes it.
+        QFile rest(ordner + "/.ordavix-Abgebr0c.tmp~");
+        QVERIFY(rest.open(QIODevice::WriteOnly));
+        rest.close();
+        QProcess* p = starten(ordner + "/ordavix", {}, [geschlossen] {
+            ::setenv("QT_LOGGING_RULES", "ordavix.*=true", 1);
+            int ende[2];
+            if (!geschlossen || ::pipe(ende) != 0) return;
+            ::close(ende[0]);
+            ::dup2(ende[1], 1);
+            ::dup2(ende[1], 2);
+        });
+        QVERIFY(p->waitForStarted(10000));
+        QDeadlineTimer frist(20000);
+        while (!faengt(p->processId(), SIGTERM) && !frist.hasExpired() && p->state() == QProcess::Running)
+            QThread::msleep(20);
+        QVERIFY(faengt(p->processId(), SIGTERM));
+        QVERIFY(!istDa(ordner + "/.ordavix-Abgebr0c.tmp~"));
+        if (!geschlossen) QCOMPARE(::kill(pid_t(p->processId()), SIGPIPE), 0);
+        QVERIFY(!p->waitForFinished(1000));
+        QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+
+    // As root the web engine can only run without its sandbox: the map, a remote page, is refused
+    // with a message and the program goes on; the print view, our own page, is shown. The variable
+    // the tests set for the engine is not there, as on a user's desktop, and no name reaches a server.
+    void mapAsRootIsRefusedAndThePrintViewWorks() {
+        if (::geteuid() != 0) QSKIP("needs root");
+        TempBase base;
+        QProcess* p = programmStarten(base.path(), "karte", false, [] {
+            ::unsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+            ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-resolver-rules=MAP * ~NOTFOUND", 1);
+        });
+        QVERIFY(p->waitForFinished(120000));
+        const QString karte = QStringLiteral("Meldung: ") + QString::fromUtf8(MeldungKarteAlsRoot) + u'\n';
+        QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()),
+                 karte + "Druckseite geladen\n" + karte + "Karte geladen: 0\nbereit\n");
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
     }
 
     void startsOverAnEarlierVersionsLockFile_data() {
@@ -364,6 +663,21 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    if (argc == 4 && qstrcmp(argv[1], "--programm") == 0) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        QApplication app(argc, argv);
+        return alsProgramm(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--fruehere-version") == 0) {
+        QCoreApplication app(argc, argv);
+        QLockFile sperre(QString::fromLocal8Bit(argv[2]));
+        if (!sperre.tryLock(0)) return 1;
+        std::fputs("gesperrt\n", stdout);
+        std::fflush(stdout);
+        while (std::fgetc(stdin) != EOF) {
+        }
+        return 0;
+    }
     if (argc == 4 && qstrcmp(argv[1], "--programm-mit-notiz") == 0) {
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QApplication app(argc, argv);

@@ -66,11 +66,16 @@ private slots:
         r.write("<html><body style=\"margin:0;height:100vh;background:#ff0000\" "
                 "oncontextmenu=\"this.style.background='#00ff00'\"></body></html>");
     }
-    void init() { fx = std::make_unique<WindowFixture>(); }
+    void init() {
+        fx = std::make_unique<WindowFixture>();
+        // ctest runs as root, where there is no map; the pages here are local
+        platform::WebViewBase::setRunsAsRootForTests(false);
+    }
     void cleanup() {
         if (QWidget* menue = QApplication::activePopupWidget()) menue->close();
         fx.reset();
         myMapView::setLoaderForTests(nullptr);
+        platform::WebViewBase::setRunsAsRootForTests(std::nullopt);
     }
 
     // Each row opens a fresh window, whose first map puts the engine's view into it anew.

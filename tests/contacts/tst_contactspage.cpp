@@ -71,11 +71,14 @@ private slots:
         fx = std::make_unique<WindowFixture>();
         loaded.clear();
         myMapView::setLoaderForTests([this](const QUrl& u) { loaded.append(u); });
+        // ctest runs as root; the map as root has a test of its own
+        platform::WebViewBase::setRunsAsRootForTests(false);
     }
     void cleanup() {
         fx.reset();
         myMapView::setLoaderForTests(nullptr);
         platform::WebViewBase::setModuleFolderForTests(QString());
+        platform::WebViewBase::setRunsAsRootForTests(std::nullopt);
     }
 
     // ---- start
@@ -247,6 +250,43 @@ private slots:
         w->TextField10->setText("Ulm");
         QTest::mouseClick(w->Button15, Qt::LeftButton);
         QVERIFY(w->myMapView1->isHidden());
+        QVERIFY(loaded.isEmpty());
+    }
+
+    // As root the web engine runs without its sandbox and is given no remote page: "Karte" says so every
+    // time, a click on a contact once, and the page goes on. Not even the network test runs.
+    void mapAsRootIsRefusedWithAMessage() {
+        platform::WebViewBase::setRunsAsRootForTests(true);
+        myMapView::setLoaderForTests(nullptr); // the real loading, which must not come
+        Window1* w = open(kDrei);
+        const QString meldung = QString::fromUtf8(MeldungKarteAlsRoot);
+        w->TextField10->setText("Ulm");
+        QTest::mouseClick(w->Button15, Qt::LeftButton);
+        QCOMPARE(fx->messages.texts, QStringList{meldung});
+        QVERIFY(w->myMapView1->isHidden());
+        clickRow(w, 2);
+        clickRow(w, 0);
+        QCOMPARE(w->TextField10->text(), QStringLiteral("Ulm"));
+        QCOMPARE(fx->messages.texts, QStringList{meldung});
+        QTest::mouseClick(w->Button15, Qt::LeftButton);
+        QCOMPARE(fx->messages.texts, (QStringList{meldung, meldung}));
+        QTest::qWait(100);
+        QVERIFY(w->myMapView1->isHidden());
+        QVERIFY(!w->myMapView1->hasView());
+        QCOMPARE(pings(), 0);
+        // Even a remote page handed to the view itself stays out of the engine.
+        w->myMapView1->loadUrl(QUrl("https://example.org/"));
+        QVERIFY(!w->myMapView1->hasView());
+    }
+    void mapAsRootSaysSoOnTheFirstClickOnAContact() {
+        platform::WebViewBase::setRunsAsRootForTests(true);
+        Window1* w = open(kDrei);
+        clickRow(w, 2);
+        clickRow(w, 0);
+        QCOMPARE(w->TextField10->text(), QStringLiteral("Ulm"));
+        QCOMPARE(fx->messages.texts, QStringList{QString::fromUtf8(MeldungKarteAlsRoot)});
+        QVERIFY(w->myMapView1->isHidden());
+        QTest::qWait(0);
         QVERIFY(loaded.isEmpty());
     }
 

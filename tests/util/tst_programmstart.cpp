@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -116,6 +117,9 @@ enum class AlteSperre {
     BesitzerTotNurLesbar,
     FremderProzess,
     AndererRechner,
+    AndereMaschine,
+    AndereMaschineBesitzerTot,
+    FruehererSystemstart,
     LeererOrdner,
     VollerOrdner,
     VerwaisterLink,
@@ -143,12 +147,15 @@ class TestProgrammstart : public QObject {
         return p;
     }
 
-    // An earlier version holding sperrdatei: this binary, named as the program was.
-    QProcess* fruehereVersion(const QString& sperrdatei) {
+    // An earlier version holding sperrdatei: this binary, named as the program was (started through a
+    // link of another name with ueberLink).
+    QProcess* fruehereVersion(const QString& sperrdatei, bool ueberLink = false) {
         m_fruehereVersion = std::make_unique<QTemporaryDir>();
         const QString programm = m_fruehereVersion->path() + "/ordavix";
         if (!QFile::copy(QCoreApplication::applicationFilePath(), programm)) return nullptr;
-        QProcess* p = m_programme.start(programm, {"--fruehere-version", sperrdatei});
+        const QString link = m_fruehereVersion->path() + "/ordavix-alt";
+        if (ueberLink && !QFile::link(programm, link)) return nullptr;
+        QProcess* p = m_programme.start(ueberLink ? link : programm, {"--fruehere-version", sperrdatei});
         if (!p->waitForReadyRead(10000) || p->readLine() != "gesperrt\n") return nullptr;
         return p;
     }
@@ -204,8 +211,9 @@ private slots:
         else
             erstes->closeWriteChannel();
         QVERIFY(erstes->waitForFinished(10000));
-        // The kernel dropped the lock with the program, however it ended, and no file was left.
-        QCOMPARE(eintraege(base.path()), QStringList());
+        // The kernel dropped the lock with the program, however it ended; a killed one left the lock
+        // file an earlier version looks at, whose owner is gone.
+        QCOMPARE(eintraege(base.path()), stirbt ? QStringList{".ordavix.lock"} : QStringList());
 
         MessageRecorder meldungen;
         const auto sperre = Programmstart::Basisordner_sperren(base.path());
@@ -219,23 +227,30 @@ private slots:
         QCOMPARE(weiteres->exitCode(), 1);
     }
 
-    // A lock file of an earlier version, whatever it holds, neither keeps a program out nor lets a
-    // second one in: it goes once the folder is held, a folder of that name only when it is empty.
+    // A stale lock file of an earlier version neither keeps a program out nor lets a second one in: it
+    // goes once the folder is held, a folder of that name only when it is empty, and the program then
+    // holds its own there.
     void earlierVersionsLockFileIsNoObstacle_data() {
         // clang-format off
         QTest::addColumn<AlteSperre>("alt");
         QTest::addColumn<QStringList>("bleibt");
-        QTest::newRow("empty file") << AlteSperre::Leer << QStringList();
-        QTest::newRow("garbage") << AlteSperre::Unsinn << QStringList();
-        QTest::newRow("owner killed") << AlteSperre::BesitzerTot << QStringList();
-        QTest::newRow("owner killed, file read-only") << AlteSperre::BesitzerTotNurLesbar << QStringList();
-        QTest::newRow("owner's process id now another program's") << AlteSperre::FremderProzess << QStringList();
+        const QStringList eigene{".ordavix.lock"};
+        QTest::newRow("empty file") << AlteSperre::Leer << eigene;
+        QTest::newRow("garbage") << AlteSperre::Unsinn << eigene;
+        QTest::newRow("owner killed") << AlteSperre::BesitzerTot << eigene;
+        QTest::newRow("owner killed, file read-only") << AlteSperre::BesitzerTotNurLesbar << eigene;
+        QTest::newRow("owner's process id now another program's") << AlteSperre::FremderProzess << eigene;
         // A folder copied from another computer: no owner there can run on this one.
-        QTest::newRow("owner on another machine") << AlteSperre::AndererRechner << QStringList();
-        QTest::newRow("empty folder") << AlteSperre::LeererOrdner << QStringList();
+        QTest::newRow("owner on another machine") << AlteSperre::AndererRechner << eigene;
+        // The same host name on a reinstalled system, a restored backup, a container: the machine differs,
+        // and a process of that id and name here is not the owner.
+        QTest::newRow("same host name, another machine") << AlteSperre::AndereMaschine << eigene;
+        QTest::newRow("same host name, another machine, owner gone") << AlteSperre::AndereMaschineBesitzerTot << eigene;
+        QTest::newRow("this machine before its last boot") << AlteSperre::FruehererSystemstart << eigene;
+        QTest::newRow("empty folder") << AlteSperre::LeererOrdner << eigene;
         QTest::newRow("folder with a file") << AlteSperre::VollerOrdner << QStringList{".ordavix.lock", ".ordavix.lock/notiz"};
-        QTest::newRow("dangling link") << AlteSperre::VerwaisterLink << QStringList();
-        QTest::newRow("link to a file") << AlteSperre::LinkAufDatei << QStringList{"ziel"};
+        QTest::newRow("dangling link") << AlteSperre::VerwaisterLink << eigene;
+        QTest::newRow("link to a file") << AlteSperre::LinkAufDatei << QStringList{".ordavix.lock", "ziel"};
         // clang-format on
     }
     void earlierVersionsLockFileIsNoObstacle() {
@@ -270,6 +285,27 @@ private slots:
                            "\nordavix\nalter-rechner\n0123456789abcdef0123456789abcdef\n"
                            "fedcba98-7654-3210-fedc-ba9876543210\n");
             break;
+        case AlteSperre::AndereMaschine:
+        case AlteSperre::FruehererSystemstart:
+            // This test's own process id and name: alive and, by name, that program.
+            base.write(Programmstart::AlteSperrdatei,
+                       QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                           QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+                           QSysInfo::machineHostName().toUtf8() + '\n' +
+                           (alt == AlteSperre::AndereMaschine ? QByteArray("00000000000000000000000000000001")
+                                                              : QSysInfo::machineUniqueId()) +
+                           '\n' +
+                           (alt == AlteSperre::FruehererSystemstart
+                                ? QByteArray("11111111-2222-3333-4444-555555555555")
+                                : QSysInfo::bootUniqueId()) +
+                           '\n');
+            break;
+        case AlteSperre::AndereMaschineBesitzerTot:
+            base.write(Programmstart::AlteSperrdatei, "999999\nordavix\n" +
+                                                          QSysInfo::machineHostName().toUtf8() +
+                                                          "\n00000000000000000000000000000001\n"
+                                                          "11111111-2222-3333-4444-555555555555\n");
+            break;
         case AlteSperre::LeererOrdner:
             base.mkdir(Programmstart::AlteSperrdatei);
             break;
@@ -293,18 +329,111 @@ private slots:
         QProcess* zweites = starten({"--als-programm", base.path()});
         QVERIFY(zweites->waitForFinished(10000));
         QCOMPARE(zweites->exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(zweites->readAllStandardOutput()),
+                 QStringLiteral("Ordavix läuft bereits.\n"));
+    }
+
+    // QLockFile holds a kernel lock on its file before it writes a line: whatever the lines say, or
+    // before they are written, a file held so has a live owner (one in another container, whose process
+    // id means nothing here).
+    void lockFileHeldByItsOwnerKeepsTheProgramOut_data() {
+        // clang-format off
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("still empty") << QByteArray();
+        QTest::newRow("owner's process unknown here")
+            << QByteArray("999999\nordavix\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
+                          QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+        // clang-format on
+    }
+    void lockFileHeldByItsOwnerKeepsTheProgramOut() {
+        QFETCH(QByteArray, inhalt);
+        TempBase base;
+        base.write(Programmstart::AlteSperrdatei, inhalt);
+        const int fd = ::open(QFile::encodeName(base.file(Programmstart::AlteSperrdatei)).constData(),
+                              O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const auto loslassen = qScopeGuard([fd] { ::close(fd); });
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        MessageRecorder meldungen;
+        QVERIFY(!Programmstart::Basisordner_sperren(base.path()));
+        QCOMPARE(meldungen.texts, QStringList{QStringLiteral("Ordavix läuft bereits.")});
+        QCOMPARE(base.read(Programmstart::AlteSperrdatei), inhalt);
+    }
+
+    // A container gives the program the same process id at every start: a lock file naming the
+    // program's own process is stale, and the program holds it anew.
+    void lockFileOfTheProgramsOwnProcessIsStale() {
+        TempBase base;
+        const QByteArray eigene = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                  QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() +
+                                  '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
+                                  QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+        base.write(Programmstart::AlteSperrdatei, eigene);
+        QFile f(base.file(Programmstart::AlteSperrdatei));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        f.close();
+        MessageRecorder meldungen;
+        auto sperre = Programmstart::Basisordner_sperren(base.path());
+        QVERIFY(sperre);
+        QVERIFY(meldungen.texts.isEmpty());
+        // Held anew: an earlier version started now stays out.
+        QVERIFY(!fruehereVersion(base.file(Programmstart::AlteSperrdatei)));
+        sperre.reset();
+        QCOMPARE(eintraege(base.path()), QStringList());
+    }
+
+    // A lock file this user can't read can't be judged: an earlier version may run. The start is
+    // refused, the file stays, and the message names it and says what to do.
+    void unreadableLockFileKeepsTheProgramOutAndIsNamed() {
+        if (::geteuid() == 0) QSKIP("root reads any file; ctest starts this as an ordinary user");
+        TempBase base;
+        base.write(Programmstart::AlteSperrdatei, "4711\nordavix\n");
+        const QString datei = base.file(Programmstart::AlteSperrdatei);
+        QVERIFY(QFile::setPermissions(datei, {}));
+        QProcess* neues = starten({"--als-programm", base.path()});
+        QVERIFY(neues->waitForFinished(10000));
+        QCOMPARE(neues->exitCode(), 1);
+        const QString meldung = Programmstart::MeldungSperrdateiUnklar(datei, privat::Systemgrund(EACCES));
+        QCOMPARE(QString::fromUtf8(neues->readAllStandardOutput()), meldung + u'\n');
+        QVERIFY(meldung.contains(u'"' + datei + u'"'));
+        QVERIFY(meldung.contains(QStringLiteral("löschen Sie diese Datei")));
+        QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(base.read(Programmstart::AlteSperrdatei), QByteArray("4711\nordavix\n"));
+        QCOMPARE(eintraege(base.path()), QStringList{".ordavix.lock"});
+    }
+
+    // While the program runs it holds the lock file itself: an earlier version started later stays
+    // out. A clean end removes the file.
+    void earlierVersionStartedLaterIsKeptOut() {
+        TempBase base;
+        QProcess* erstes = erstesProgramm(base.path());
+        QVERIFY(erstes);
+        QVERIFY(!fruehereVersion(base.file(Programmstart::AlteSperrdatei)));
+        erstes->closeWriteChannel();
+        QVERIFY(erstes->waitForFinished(10000));
+        QCOMPARE(erstes->exitCode(), 0);
+        QCOMPARE(eintraege(base.path()), QStringList());
     }
 
     // An earlier version keeps its lock in a file through QLockFile and knows nothing of the folder's
     // lock: while it runs, a new program is refused as a second one is, however old the file, and it
     // clears nothing away (the earlier version may be saving right now).
+    void earlierVersionStillRunningKeepsTheProgramOut_data() {
+        // clang-format off
+        QTest::addColumn<bool>("ueberLink");
+        QTest::newRow("started by its path") << false;
+        QTest::newRow("started through a link of another name") << true;
+        // clang-format on
+    }
     void earlierVersionStillRunningKeepsTheProgramOut() {
+        QFETCH(bool, ueberLink);
         TempBase base;
         const QString sperrdatei = base.file(Programmstart::AlteSperrdatei);
         const QString rest = ".ordavix-Ab3dE6g8.tmp~";
         QVERIFY(privat::IstSchreibrest(rest));
         base.write(rest, "wird gerade geschrieben");
-        QProcess* alte = fruehereVersion(sperrdatei);
+        QProcess* alte = fruehereVersion(sperrdatei, ueberLink);
         QVERIFY(alte);
         QFile f(sperrdatei);
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -472,6 +601,8 @@ private slots:
         QStringList vorher = tree(base.path());
         for (const QString& rest : reste)
             QVERIFY(vorher.removeOne(rest));
+        vorher.append(".ordavix.lock"); // the program's own
+        vorher.sort();
 
         QVERIFY(erstesProgramm(base.path()));
         QCOMPARE(tree(base.path()), vorher);
