@@ -558,7 +558,12 @@ Dateischritt DateiANSI2UTF8(const QString& path) {
         return lassen(ordner + QStringLiteral(": ") + Systemgrund(errno));
     // A file the user may not write is his to keep as it is.
     if (::access(QFile::encodeName(datei).constData(), W_OK) != 0) return lassen(Systemgrund(errno));
-    return Bytes2Datei(path, lesart.text.toUtf8());
+    // UTF-16 text with Hebrew points or "ə" makes pairs that betray Windows-1252 in UTF-8: the next
+    // start would read the repaired file otherwise and repair it again, for good.
+    const QByteArray utf8 = lesart.text.toUtf8();
+    if (entschluesseln(utf8).text != lesart.text)
+        return lassen(QStringLiteral("its UTF-8 would read otherwise"));
+    return Bytes2Datei(path, utf8);
 }
 
 QString Ansi2String(const QByteArray& bytes) {

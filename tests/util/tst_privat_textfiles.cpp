@@ -405,6 +405,10 @@ private slots:
         QTest::newRow("UTF-32LE with emoji") << QByteArray("\xff\xfe\0\0\x00\xf6\x01\0\x01\xf6\x01\0\x02\xf6\x01\0", 16) << QString("😀😁😂") << false;
         QTest::newRow("UTF-32BE with emoji, without mark") << QByteArray("\0\0\0M\0\x01\xf6\x00\0\0\0\n", 12) << QString("M😀\n") << false;
         QTest::newRow("UTF-16LE a line a letter, without mark") << QByteArray("a\0\n\0b\0\n\0", 8) << QString("a\nb\n") << false;
+        // A text whose UTF-8 would hold a pair that betrays Windows-1252 (Hebrew points, "Ə") stays as it is:
+        // a second start would read the repaired file otherwise and write that for good.
+        QTest::newRow("UTF-16LE with Hebrew points, without mark") << utf16le("15.01.2031=10:00=Termin mit שָׁלוֹם\n") << QString("15.01.2031=10:00=Termin mit שָׁלוֹם\n") << true;
+        QTest::newRow("UTF-16LE with Ə, with mark") << QByteArray("\xff\xfe").append(utf16le("Anruf Əliyev, Azərbaycan\n")) << QString("Anruf Əliyev, Azərbaycan\n") << true;
         // NULs are never text; where they stand unexplained the file is no sure thing and stays.
         QTest::newRow("UTF-16LE with NUL characters") << QByteArray("\xff\xfeM\0\0\0\xfc\0\0\0", 10) << QString("Mü") << true;
         QTest::newRow("UTF-16LE without mark, one zero unit") << utf16le("15.01.2031=10:00=Grüße an Jürgen\n").append(2, '\0') << QString("15.01.2031=10:00=Grüße an Jürgen\n") << true;
