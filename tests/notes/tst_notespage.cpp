@@ -227,6 +227,7 @@ private slots:
         QTest::newRow("utf32le") << QByteArray("\xff\xfe\0\0\xfc\0\0\0", 8) << QString::fromUtf8("ü") << QByteArray("\xc3\xbc!");
         QTest::newRow("utf32be") << QByteArray("\0\0\xfe\xff\0\0\0\xfc", 8) << QString::fromUtf8("ü") << QByteArray("\xc3\xbc!");
         QTest::newRow("utf8 with a stray byte") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e\nM\xfcller") << QString::fromUtf8("Grüße\nMüller") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e\nM\xc3\xbcller!");
+        QTest::newRow("utf8 and 1252 in one line") << QByteArray("M\xc3\xbcller \xfc") << QString::fromUtf8("Müller ü") << QByteArray("M\xc3\xbcller \xc3\xbc!");
         QTest::newRow("cr only") << QByteArray("a\rb\r") << QString("a\nb\n") << QByteArray("a\rb\r!");
         QTest::newRow("cr lf") << QByteArray("a\r\nb") << QString("a\nb") << QByteArray("a\r\nb!");
         QTest::newRow("mixed breaks") << QByteArray("a\rb\r\nc\nd") << QString("a\nb\nc\nd") << QByteArray("a\rb\rc\rd!");
