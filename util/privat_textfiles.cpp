@@ -210,8 +210,9 @@ bool achtSchlicht(const unsigned char* s) {
 }
 
 // Whether s[von..n) is UTF-8 as a whole with nothing to drop (no NUL, no pair that betrays
-// Windows-1252), without making the text: the start-up repair asks this of every data file.
-bool ganzUtf8(const unsigned char* s, qsizetype von, qsizetype n) {
+// Windows-1252 unless a UTF-8 mark stands before), without making the text: the start-up repair asks
+// this of every data file.
+bool ganzUtf8(const unsigned char* s, qsizetype von, qsizetype n, bool marke) {
     qsizetype i = von;
     while (i < n) {
         while (i + 8 <= n && achtSchlicht(s + i))
@@ -224,7 +225,7 @@ bool ganzUtf8(const unsigned char* s, qsizetype von, qsizetype n) {
             continue;
         }
         const int len = folgenLaenge(s, i, n);
-        if (len == 0 || (len == 2 && paarVerraetAnsi(c))) return false;
+        if (len == 0 || (len == 2 && !marke && paarVerraetAnsi(c))) return false;
         i += len;
     }
     return true;
@@ -235,7 +236,9 @@ bool ganzUtf8(const unsigned char* s, qsizetype von, qsizetype n) {
 // of paarBleibtUtf8 is its character, every other byte its Windows-1252 character. One pass: the
 // reading only starts over when the file turns out not to be UTF-8 after pairs that only a whole
 // UTF-8 file makes. NULs are dropped; the first one asks whether the file is UTF-16 or UTF-32.
-Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool breitMoeglich) {
+// After a UTF-8 mark (marke) the file is no UTF-16 or UTF-32, and one that is UTF-8 as a whole is
+// UTF-8 whatever its pairs: the mark decides.
+Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool marke) {
     // No byte gives more than one UTF-16 unit, no sequence more units than bytes.
     Lesart l{QString(n - von, Qt::Uninitialized), Kodierung::Utf8};
     QChar* const anfang = l.text.data();
@@ -255,7 +258,7 @@ Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool breitMoe
                 *out++ = QChar(c);
             } else if (!l.nul) {
                 l.nul = true;
-                if (breitMoeglich) {
+                if (!marke) {
                     if (const auto breit = nullmuster(s, n)) {
                         const bool vier = *breit == Kodierung::Utf32LE || *breit == Kodierung::Utf32BE;
                         const bool le = *breit == Kodierung::Utf16LE || *breit == Kodierung::Utf32LE;
@@ -274,7 +277,7 @@ Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool breitMoe
             i += len;
             continue;
         }
-        if (len == 2 && utf8 && !paarVerraetAnsi(c)) {
+        if (len == 2 && utf8 && (marke || !paarVerraetAnsi(c))) {
             out = utf8Zeichen(s + i, len, out);
             nurGanzUtf8 = true;
             i += len;
@@ -333,7 +336,8 @@ bool klaresUtf8(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
         bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
         return false;
-    return ganzUtf8(roh(bytes), bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0, bytes.size());
+    const bool marke = bytes.startsWith("\xEF\xBB\xBF");
+    return ganzUtf8(roh(bytes), marke ? 3 : 0, bytes.size(), marke);
 }
 
 // The one decoder: a byte-order mark decides; without one, achtBit.
@@ -350,8 +354,8 @@ Lesart entschluesseln(const QByteArray& bytes) {
     if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) return breit(4, 4, false, Kodierung::Utf32BE);
     if (bytes.startsWith("\xFF\xFE")) return breit(2, 2, true, Kodierung::Utf16LE);
     if (bytes.startsWith("\xFE\xFF")) return breit(2, 2, false, Kodierung::Utf16BE);
-    if (bytes.startsWith("\xEF\xBB\xBF")) return achtBit(s, 3, n, false);
-    return achtBit(s, 0, n, true);
+    if (bytes.startsWith("\xEF\xBB\xBF")) return achtBit(s, 3, n, true);
+    return achtBit(s, 0, n, false);
 }
 } // namespace
 

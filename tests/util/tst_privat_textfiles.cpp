@@ -388,6 +388,8 @@ private slots:
         QTest::newRow("five undefined bytes") << QByteArray("\x81\x8d\x8f\x90\x9d \xfc") << QString("\u0081\u008d\u008f\u0090\u009d ü") << false;
         QTest::newRow("CR LF, LF and lone CR") << QByteArray("a\xdf\x93\r\nb\xfc\rc\xc3\xa4\nd") << QString("aß“\r\nbü\rcä\nd") << false;
         QTest::newRow("cut-off sequence before a whole one") << QByteArray("\xe2\x82 \xe2\x82\xac") << QString("â‚ €") << false;
+        // The mark says UTF-8: a pair led by C9 or D6 is then its character, never a guess at Windows-1252.
+        QTest::newRow("UTF-8 mark before a pair led by C9") << QByteArray("\xef\xbb\xbf" "Az\xc9\x99rbaycan, \xd7\xa9\xd6\xb8\xd7\x9c\xd7\x95\xd7\x9d") << QString("Azərbaycan, שָלום") << true;
         QTest::newRow("UTF-8 mark before Windows-1252") << QByteArray("\xef\xbb\xbfM\xfcller") << QString("Müller") << false;
         QTest::newRow("empty") << QByteArray() << QString() << true;
         // Each defect after a mark is one U+FFFD.
