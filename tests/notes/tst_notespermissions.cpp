@@ -523,6 +523,7 @@ private slots:
             QCOMPARE(Karteikasten::GezeigterPfad(), QString());
             QCOMPARE(w->TextArea1->toPlainText(), QString());
             QVERIFY(w->TextArea1->isReadOnly());
+            QCOMPARE(w->ListBox1->selectedText(), QString()); // no row stands for a note that isn't open
             w->TextArea1->setFocus();
             QTest::keyClicks(w->TextArea1, "eigener Text");
             QCOMPARE(w->TextArea1->toPlainText(), QString());
