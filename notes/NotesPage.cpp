@@ -299,7 +299,11 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
             QCoreApplication::processEvents();
         }
         if (privat::vdTest(pfad) != QLatin1String("n")) {
-            // What rm did remove leaves the list; the rest of the page stays.
+            // What rm did remove leaves the page, the shown note too when its file went: no save may
+            // bring it back. The rest of the page stays.
+            if (Karteikasten::gezeigt.kategorie == kategorie &&
+                privat::vdTest(Karteikasten::GezeigterPfad()) == QLatin1String("n"))
+                editorLeeren();
             if (Karteikasten::aktuelleKategorie == kategorie) Karteikasten::Eintraege_anzeigen();
             schrittFehlgeschlagen(Karteikasten::KategorieBleibtMeldung(kategorie, pfad, ausgabe));
             return false;
