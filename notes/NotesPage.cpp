@@ -370,7 +370,7 @@ bool Window1::ListBox1_CellPressed(int row, int column, int x, int y) {
         return false;
     }
     // A note that can't be read is not open, nor is its row selected: the press is taken here.
-    (void)unlesbarGemeldet(meldung);
+    unlesbarGemeldet(meldung);
     Karteikasten::aktuell = Karteikasten::gezeigt.aktiv ? Karteikasten::gezeigt.eintrag : QString();
     gezeigteZeileWaehlen();
     return true;
