@@ -201,38 +201,35 @@ void entfernen(QStringList& zeilen, QList<qsizetype> indizes) {
         if (i >= 0 && i < zeilen.size()) zeilen.removeAt(i);
 }
 
-bool IstUhrzeit(const QString& ziel) {
-    if (ziel.size() != 5 || ziel.at(2) != u':') return false;
+namespace {
+// The minute of the day that the time field's text names; -1 for anything but a time of day.
+int Tagesminute(const QString& ziel) {
+    if (ziel.size() != 5 || ziel.at(2) != u':') return -1;
     for (int i : {0, 1, 3, 4})
-        if (ziel.at(i) < u'0' || ziel.at(i) > u'9') return false;
-    return ziel.left(2).toInt() <= 23 && ziel.mid(3).toInt() <= 59;
+        if (ziel.at(i) < u'0' || ziel.at(i) > u'9') return -1;
+    const int stunde = ziel.left(2).toInt(), minute = ziel.mid(3).toInt();
+    return stunde <= 23 && minute <= 59 ? stunde * 60 + minute : -1;
+}
+} // namespace
+
+bool IstUhrzeit(const QString& ziel) {
+    return Tagesminute(ziel) >= 0;
 }
 
 bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt) {
     // "Start" refuses what is no time of day; typed without it, such a text never fires either.
-    if (!IstUhrzeit(ziel)) return false;
-    return QString::compare(jetzt.toString(QStringLiteral("HH:mm")), ziel) >= 0;
+    const int zielminute = Tagesminute(ziel);
+    return zielminute >= 0 && jetzt.hour() * 60 + jetzt.minute() >= zielminute;
 }
 
 QDateTime ErinnerungWeckzeit(const QString& ziel, const QDateTime& jetzt) {
-    if (!IstUhrzeit(ziel)) return QDateTime();
+    const int zielminute = Tagesminute(ziel);
+    if (zielminute < 0) return QDateTime();
     if (ErinnerungFaellig(ziel, jetzt.time())) return jetzt;
-    // The short time text grows with the minute of the day, so halving the rest of the day finds the
-    // first minute that reaches the target.
-    constexpr int tagesende = 24 * 60;
-    const auto minute = [](int m) { return QTime(m / 60, m % 60); };
-    int von = jetzt.time().hour() * 60 + jetzt.time().minute() + 1;
-    int bis = tagesende;
-    while (von < bis) {
-        const int mitte = (von + bis) / 2;
-        if (ErinnerungFaellig(ziel, minute(mitte)))
-            bis = mitte;
-        else
-            von = mitte + 1;
-    }
-    // A minute the change to summer time skips does not exist: the first one after the jump does.
-    for (int m = von; m < tagesende; ++m) {
-        const QDateTime wann(jetzt.date(), minute(m));
+    // The target's minute, later today; one that the change to summer time skips does not exist, the
+    // first one after the jump does.
+    for (int m = zielminute; m < 24 * 60; ++m) {
+        const QDateTime wann(jetzt.date(), QTime(m / 60, m % 60));
         if (wann.isValid()) return wann;
     }
     return QDateTime();

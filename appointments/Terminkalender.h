@@ -90,9 +90,8 @@ void entfernen(QStringList& zeilen, QList<qsizetype> indizes);
 /// The time-of-day reminder is due once the target is a time of day and now is not earlier.
 [[nodiscard]] bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt);
 /// The wall-clock moment at which the time-of-day reminder becomes due: jetzt while it is due, else
-/// the start of the first minute later today whose short time text is not earlier than the target (in
-/// an hour the clock skips, the moment it jumps); invalid while the target is no time of day or no
-/// minute of today reaches it, since only typing or a set clock can change that.
+/// the start of the target's minute today (in an hour the clock skips, the moment it jumps); invalid
+/// while the target is no time of day, since only typing can change that.
 [[nodiscard]] QDateTime ErinnerungWeckzeit(const QString& ziel, const QDateTime& jetzt);
 /// Timer1's period while the reminder is due: a window closed by its close box comes back this soon.
 inline constexpr int ErinnerungTakt = 100;

@@ -79,6 +79,16 @@ void schrittFehlgeschlagen(const QString& meldung) {
     gezeigteZeileWaehlen();
 }
 
+// A note or category that can't be read is told. An edit that a failed save left stays with its note,
+// as after any failed step (true); otherwise the note open before, saved, is let go first, since the box
+// takes the focus and the editor is to take no typing.
+bool unlesbarGemeldet(const QString& meldung) {
+    const bool behalten = Karteikasten::UngesicherteAenderung(Karteikasten::Editortext());
+    if (!behalten) editorLeeren();
+    seams::message(meldung);
+    return behalten;
+}
+
 // The entry of the entry list's context menu and its command.
 struct Eintragsbefehl {
     int zeile = -1;
@@ -228,14 +238,9 @@ void Window1::PopupMenu1_SelectionChanged(int row) {
     // A folder that can't be read is told, and chosen all the same, so that it can be renamed or
     // deleted; but not over an edit that could not be saved, which only a done step gives up.
     if (const QString meldung = kategorie.isEmpty() ? QString() : Karteikasten::Kategoriemeldung(kategorie);
-        !meldung.isEmpty()) {
-        const bool behalten = Karteikasten::UngesicherteAenderung(Karteikasten::Editortext());
-        if (!behalten) editorLeeren(); // first: the box takes the focus, and the note has nothing to save
-        seams::message(meldung);
-        if (behalten) {
-            bleiben();
-            return;
-        }
+        !meldung.isEmpty() && unlesbarGemeldet(meldung)) {
+        bleiben();
+        return;
     }
     editorLeeren();
     if (kategorie.isEmpty()) {
@@ -294,7 +299,11 @@ bool Window1::PopupMenu1_ContextualMenuItemSelected(const QString& item) {
             QCoreApplication::processEvents();
         }
         if (privat::vdTest(pfad) != QLatin1String("n")) {
-            // What rm did remove leaves the list; the rest of the page stays.
+            // What rm did remove leaves the page, the shown note too when its file went: no save may
+            // bring it back. The rest of the page stays.
+            if (Karteikasten::gezeigt.kategorie == kategorie &&
+                privat::vdTest(Karteikasten::GezeigterPfad()) == QLatin1String("n"))
+                editorLeeren();
             if (Karteikasten::aktuelleKategorie == kategorie) Karteikasten::Eintraege_anzeigen();
             schrittFehlgeschlagen(Karteikasten::KategorieBleibtMeldung(kategorie, pfad, ausgabe));
             return false;
@@ -360,13 +369,9 @@ bool Window1::ListBox1_CellPressed(int row, int column, int x, int y) {
         TextArea1->setFocus();
         return false;
     }
-    // A note that can't be read is not open: the note open before, saved, is let go, and the editor
-    // takes no typing. An edit that could not be saved stays, with its note: this step did not succeed.
-    const bool behalten = Karteikasten::UngesicherteAenderung(Karteikasten::Editortext());
-    if (!behalten) editorLeeren(); // first: the box takes the focus, and the note has nothing to save
-    seams::message(meldung);
-    if (!behalten) return false;
-    Karteikasten::aktuell = Karteikasten::gezeigt.eintrag;
+    // A note that can't be read is not open, nor is its row selected: the press is taken here.
+    unlesbarGemeldet(meldung);
+    Karteikasten::aktuell = Karteikasten::gezeigt.aktiv ? Karteikasten::gezeigt.eintrag : QString();
     gezeigteZeileWaehlen();
     return true;
 }

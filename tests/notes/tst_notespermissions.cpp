@@ -119,7 +119,8 @@ private slots:
     }
     void cleanup() {
         // Writable again, so that the temporary folder can go.
-        for (const char* folder : {"Karteikasten", "Karteikasten/Privat", "Karteikasten/Arbeit"})
+        for (const char* folder :
+             {"Karteikasten", "Karteikasten/Privat", "Karteikasten/Arbeit", "Karteikasten/Privat/Sub"})
             QFile::setPermissions(fx->base.file(QString::fromLatin1(folder)),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         platform::setContextMenuChooser(nullptr);
@@ -448,6 +449,32 @@ private slots:
         QCOMPARE(fx->messages.texts.size(), 3);
     }
 
+    // rm that removes only part of the category: the open note whose file went with it is let go, and
+    // never written back; the rest of the page stays.
+    void categoryDeletedInPartLetsGoOfTheRemovedNote() {
+        useRealFolderCommands();
+        fx->base.write("Karteikasten/Privat/Sub/bleibt", "x");
+        setMode("Karteikasten/Privat/Sub", lockedFolder());
+        openAlphaAndType();
+        contextMenu(w->PopupMenu1, QPoint(10, 10), QString::fromUtf8("Löschen"));
+        QCOMPARE(fx->messages.texts.size(), 2); // the command, then the folder that stays
+        QVERIFY2(fx->messages.texts.last().startsWith(
+                     QString::fromUtf8("Die Kategorie \"Privat\" konnte nicht gelöscht werden:")),
+                 qPrintable(fx->messages.texts.last()));
+        QVERIFY(!QFile::exists(alpha()));
+        QCOMPARE(w->PopupMenu1->selectedText(), QString("Privat"));
+        QCOMPARE(entries(), QStringList());
+        QCOMPARE(Karteikasten::GezeigterPfad(), QString());
+        QCOMPARE(w->TextArea1->toPlainText(), QString());
+        QVERIFY(w->TextArea1->isReadOnly());
+        if (!w->isActiveWindow()) reactivate();
+        w->TextArea1->setFocus();
+        QTest::keyClicks(w->TextArea1, "neu");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QVERIFY(!QFile::exists(alpha()));
+        QCOMPARE(fx->messages.texts.size(), 2);
+    }
+
     // A category rename the system refuses is told with both paths and the reason, and the chooser
     // lists the old name. A link put at the new name after the dialog's test is never followed: the
     // category is not moved into the folder it leads to.
@@ -523,6 +550,7 @@ private slots:
             QCOMPARE(Karteikasten::GezeigterPfad(), QString());
             QCOMPARE(w->TextArea1->toPlainText(), QString());
             QVERIFY(w->TextArea1->isReadOnly());
+            QCOMPARE(w->ListBox1->selectedText(), QString()); // no row stands for a note that isn't open
             w->TextArea1->setFocus();
             QTest::keyClicks(w->TextArea1, "eigener Text");
             QCOMPARE(w->TextArea1->toPlainText(), QString());
