@@ -123,7 +123,7 @@ privat::Dateischritt LeereDateiAnlegen(const QString& path) {
     if (privat::vdTest(path) != QLatin1String("n")) return {false, privat::Systemgrund(EEXIST)};
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return {false, privat::Systemgrund(errno)};
-    privat::BesitzerWieBasisordner(fd);
+    privat::BesitzerWieBasisordner(path, fd);
     ::close(fd);
     return {};
 }

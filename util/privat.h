@@ -22,11 +22,11 @@ struct [[nodiscard]] Dateischritt {
 /// The folder that holds the program (tests: the temporary base), never with a trailing "/"; "" only
 /// for a program in "/" itself (the start refuses a folder Qt can't name, which it also answers "").
 [[nodiscard]] QString Pfad();
-/// Run as root (started with sudo in a user's folder), gives what the program has just made inside the
-/// base folder the base folder's owner and group, as existing files keep theirs; otherwise nothing.
-void BesitzerWieBasisordner(int fd);
-/// The same for the item at path (a link there is changed itself, never followed).
-void BesitzerWieBasisordner(const QString& path);
+/// Run as root (started with sudo in a user's folder), gives what the program has just made at path (open
+/// as fd, when given) the base folder's owner and group, as existing files keep theirs; only where the
+/// folder it was made in is that owner's already (never in a folder of root's a link leads to). A link
+/// at path is changed itself, never followed. Otherwise nothing.
+void BesitzerWieBasisordner(const QString& path, int fd = -1);
 /// Path kind: "n" blank or nothing there, "d" an existing non-folder (a symlink itself counts), "v" a folder.
 [[nodiscard]] QString vdTest(const QString& path);
 /// True when something that is not a folder exists at path (a symlink itself counts).

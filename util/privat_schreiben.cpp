@@ -200,7 +200,7 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
     // one the file system refuses them to would change what the user set, so it is no replacement.
     // Root (started with sudo) gives it the old file's owner too, or the user could not save it again.
     // The owner first: a change of owner clears the set-ID bits, which the mode then puts back.
-    if (!vorhanden) BesitzerWieBasisordner(fd.get());
+    if (!vorhanden) BesitzerWieBasisordner(QFile::decodeName(temp), fd.get());
     bool ok = AllesSchreiben(fd.get(), bytes.constData(), bytes.size()) &&
               (!vorhanden || ::geteuid() != 0 || ::fchown(fd.get(), alt.st_uid, alt.st_gid) == 0) &&
               ::fchmod(fd.get(), vorhanden ? alt.st_mode & 07777 : neueDateiRechte()) == 0 &&
@@ -238,7 +238,7 @@ Dateischritt NeueDateiSchreiben(const QString& path, const QByteArray& bytes) {
     // Anything else there may be the user's: the create fails rather than touch it.
     Fd fd(::open(datei.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd) return fehler("cannot make", errno);
-    BesitzerWieBasisordner(fd.get());
+    BesitzerWieBasisordner(path, fd.get());
     bool ok = AllesSchreiben(fd.get(), bytes.constData(), bytes.size());
     int nummer = errno;
     if (!fd.schliessen() && ok) {

@@ -346,26 +346,54 @@ private slots:
     }
 
     // Started with sudo in a user's folder, what the program makes there is the user's: the notes root,
-    // "unsortiert", a category, a note, the appointments and contacts files, the lock file.
+    // "unsortiert", a category, a note, the appointments and contacts files, the lock file, also through
+    // links into another folder of the user's. What it makes through links in a folder of root's stays
+    // root's: a link never hands the user a file where he could not make one himself (a linked
+    // termine.txt leading to /etc/ld.so.preload).
     void rootsNewFilesAreTheFolderOwners_data() {
         // clang-format off
         QTest::addColumn<bool>("loseNotiz");
-        QTest::newRow("empty folder") << false;
-        QTest::newRow("a loose note in the notes root") << true;
+        QTest::addColumn<QString>("verlinktZu"); // whose folder the notes root and data files lead to
+        QTest::newRow("empty folder") << false << "";
+        QTest::newRow("a loose note in the notes root") << true << "";
+        QTest::newRow("linked into another folder of the user's") << true << "65534:65534";
+        QTest::newRow("linked into a folder of root's") << true << "0:0";
         // clang-format on
     }
     void rootsNewFilesAreTheFolderOwners() {
         QFETCH(bool, loseNotiz);
+        QFETCH(QString, verlinktZu);
         if (::geteuid() != 0) QSKIP("needs root");
         TempBase base;
+        const bool verlinkt = !verlinktZu.isEmpty();
+        QTemporaryDir fremd;
+        QVERIFY(::chmod(QFile::encodeName(fremd.path()).constData(), 0755) == 0);
         if (loseNotiz) base.write("Karteikasten/lose.kkt", "lose");
+        if (verlinkt) QVERIFY(QDir().rename(base.file("Karteikasten"), fremd.path() + "/notizen"));
+        if (verlinktZu == "65534:65534")
+            for (const QString& pfad : QStringList{fremd.path()} + tree(fremd.path()))
+                QVERIFY(fuerNutzer(pfad.startsWith(u'/') ? pfad : fremd.path() + u'/' + pfad));
         QVERIFY(!ordnerDesNutzers(base).isEmpty());
+        QStringList dortErwartet;
+        if (verlinkt) {
+            for (const auto& [link, ziel] : {std::pair{"Karteikasten", "notizen"},
+                                             {"termine.txt", "termine.txt"},
+                                             {"Kontaktdaten.dat", "kontakte.dat"}}) {
+                QVERIFY(QFile::link(fremd.path() + u'/' + ziel, base.file(link)));
+                QVERIFY(::lchown(QFile::encodeName(base.file(link)).constData(), 65534, 65534) == 0);
+            }
+            dortErwartet = QStringList{"kontakte.dat",       "notizen",
+                                       "notizen/Arbeit",     "notizen/Arbeit/Plan.kkt",
+                                       "notizen/unsortiert", "notizen/unsortiert/lose.kkt",
+                                       "termine.txt"};
+        }
         QProcess* p = programm(base.path(), "anlegen");
         QVERIFY(p);
-        QStringList erwartet{".ordavix.lock",       "Karteikasten",
-                             "Karteikasten/Arbeit", "Karteikasten/Arbeit/Plan.kkt",
-                             "Kontaktdaten.dat",    "termine.txt"};
-        if (loseNotiz)
+        QStringList erwartet{".ordavix.lock", "Karteikasten", "Kontaktdaten.dat", "termine.txt"};
+        if (!verlinkt)
+            erwartet << "Karteikasten/Arbeit"
+                     << "Karteikasten/Arbeit/Plan.kkt";
+        if (loseNotiz && !verlinkt)
             erwartet << "Karteikasten/unsortiert"
                      << "Karteikasten/unsortiert/lose.kkt";
         erwartet.sort();
@@ -373,6 +401,10 @@ private slots:
         for (const QString& pfad : erwartet)
             QVERIFY2(besitzer(base.file(pfad)) == QStringLiteral("65534:65534"),
                      qPrintable(pfad + ": " + besitzer(base.file(pfad))));
+        QCOMPARE(tree(fremd.path()), dortErwartet);
+        for (const QString& pfad : dortErwartet)
+            QVERIFY2(besitzer(fremd.path() + u'/' + pfad) == verlinktZu,
+                     qPrintable(pfad + ": " + besitzer(fremd.path() + u'/' + pfad)));
         QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);
         QVERIFY(p->waitForFinished(20000));
         QCOMPARE(p->exitCode(), 0);
