@@ -42,6 +42,12 @@ QStringList namen(const QString& ordner, bool nurVerweise = false) {
     return out;
 }
 
+// Opened to read, never through a link nor waiting for a FIFO's writer.
+privat::Fd lesend(const QString& pfad) {
+    return privat::Fd(
+        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
 void resteEntfernen(const QString& ordner) {
     for (const QString& name : namen(ordner)) {
         if (!privat::IstSchreibrest(name)) continue;
@@ -50,8 +56,7 @@ void resteEntfernen(const QString& ordner) {
         // folder reached through a link may be another program's too: a file it still fills is locked,
         // one that can't be opened can't be judged.
         if (lstatArt(pfad) != S_IFREG) continue;
-        const privat::Fd fd(
-            ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const privat::Fd fd = lesend(pfad);
         struct stat st {};
         if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
@@ -79,18 +84,16 @@ Urteil unklar(const char* was, const QString& pfad, int fehler) {
 // The start of a file: QLockFile writes five short lines and reads no more. False, with the errno in
 // fehler, when it can't be read.
 bool anfang(const QString& pfad, QByteArray& inhalt, int& fehler) {
-    const int fd =
-        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const privat::Fd fd = lesend(pfad);
+    if (!fd) {
         fehler = errno;
         return false;
     }
     char puffer[4096];
     ssize_t n;
-    while ((n = ::read(fd, puffer, sizeof puffer)) < 0 && errno == EINTR) {
+    while ((n = ::read(fd.get(), puffer, sizeof puffer)) < 0 && errno == EINTR) {
     }
     fehler = errno;
-    ::close(fd);
     if (n < 0) return false;
     inhalt = QByteArray(puffer, n);
     return true;
@@ -99,15 +102,12 @@ bool anfang(const QString& pfad, QByteArray& inhalt, int& fehler) {
 // QLockFile also holds a kernel lock on its file from the moment it makes it, before it writes a line:
 // a lock held there means a live owner on this computer, whatever the lines say or don't say yet.
 bool gehalten(const QString& pfad) {
-    const int fd =
-        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    const privat::Fd fd = lesend(pfad);
+    if (!fd) return false;
     int r;
-    while ((r = ::flock(fd, LOCK_SH | LOCK_NB)) != 0 && errno == EINTR) {
+    while ((r = ::flock(fd.get(), LOCK_SH | LOCK_NB)) != 0 && errno == EINTR) {
     }
-    const bool besetzt = r != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return besetzt;
+    return r != 0 && errno == EWOULDBLOCK;
 }
 
 // The program's name as any user may read it: the file name of its first argument and the kernel's
