@@ -121,10 +121,10 @@ QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz) {
 
 privat::Dateischritt LeereDateiAnlegen(const QString& path) {
     if (privat::vdTest(path) != QLatin1String("n")) return {false, privat::Systemgrund(EEXIST)};
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return {false, privat::Systemgrund(errno)};
-    privat::BesitzerWieBasisordner(path, fd);
-    ::close(fd);
+    const privat::Fd fd(
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd) return {false, privat::Systemgrund(errno)};
+    privat::BesitzerWieBasisordner(path, fd.get());
     return {};
 }
 

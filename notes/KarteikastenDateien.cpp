@@ -182,13 +182,10 @@ int ordnerFehler(const QString& pfad) {
     struct stat da {};
     if (::lstat(name.constData(), &da) != 0) return 0;
     // Without blocking on a FIFO; a link is followed to the folder it leads to, if any.
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    int fehler = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        // Without search permission its names can be listed, but nothing in it can be opened.
-        if (::faccessat(AT_FDCWD, name.constData(), R_OK | X_OK, AT_EACCESS) != 0) fehler = errno;
-        ::close(fd);
-    }
+    const privat::Fd fd(::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    int fehler = fd ? 0 : errno;
+    // Without search permission its names can be listed, but nothing in it can be opened.
+    if (fd && ::faccessat(AT_FDCWD, name.constData(), R_OK | X_OK, AT_EACCESS) != 0) fehler = errno;
     if (fehler != 0) qCWarning(lcNotes) << "folder unusable" << pfad << privat::Systemgrund(fehler);
     return fehler;
 }
