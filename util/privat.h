@@ -94,11 +94,15 @@ struct Dateiinhalt : Lesung {
 [[nodiscard]] QString MitGrund(const QString& meldung, const QString& grund);
 /// Bytes as the text they are, the one decoder of notes and data files: a byte-order mark decides;
 /// without one, NULs in the pattern of UTF-16 or UTF-32 across the whole file mean that encoding (a
-/// broken unit becomes U+FFFD); bytes that are valid UTF-8 as a whole are UTF-8 unless they hold a
-/// two-byte sequence led by C9, D6, DC or DF; otherwise byte by byte: a valid three- or four-byte
-/// sequence, or a two-byte one led by C2-C5, CE-D1 or D7-D9, is its character, every other byte its
-/// Windows-1252 character. NUL characters are dropped, whatever the encoding; a leading mark too.
+/// broken unit becomes U+FFFD); bytes that are valid UTF-8 as a whole are UTF-8 unless every
+/// multi-byte sequence in them is a two-byte one led by C9, D6, DC or DF; otherwise byte by byte: a
+/// valid three- or four-byte sequence, or a two-byte one led by C2-C5, CE-D1 or D7-D9, is its
+/// character, every other byte its Windows-1252 character. NUL characters are dropped, whatever the
+/// encoding; a leading mark too.
 [[nodiscard]] QString BytesAlsText(const QByteArray& bytes);
+/// Text as every save writes it: UTF-8 without NULs, with the UTF-8 mark before it exactly where
+/// BytesAlsText would read the bytes without one as something else ("Həsən" alone).
+[[nodiscard]] QByteArray TextAlsBytes(QString text);
 /// The lines of text: CR LF, LF and a lone CR each end one; a final line end adds none.
 [[nodiscard]] QStringList Zeilen(const QString& text);
 
@@ -117,7 +121,8 @@ Lesung Datei2StringArray(const QString& path, QStringList& lines);
 [[nodiscard]] QString LeseZeile(const QString& path, qint64 n);
 /// Replaces the file atomically with text (plus LF when asLine); false when nothing was written.
 Dateischritt String2Datei(const QString& path, const QString& text, bool asLine);
-/// Appends text plus LF, creating the file when missing; false when the write failed.
+/// Appends text plus LF, creating the file when missing; where that would change how the lines before
+/// read, writes the whole file anew through TextAlsBytes. False when the write failed.
 [[nodiscard]] bool String2DateiAdd(const QString& path, const QString& text);
 /// Replaces the file atomically with lines[first..] each followed by LF; not done when nothing was
 /// written. direkt as for Bytes2Datei.
@@ -178,10 +183,10 @@ private:
 [[nodiscard]] QByteArray BinDatei2String(const QString& path);
 /// Encoding code of the file: "utf8", "utf16", "utf32", "ansi", "ascii", "?" or "" when nothing is there.
 [[nodiscard]] QString TestDateiEncoding(const QString& path);
-/// The start-up repair: rewrites a file that is not clean UTF-8 as BytesAlsText reads it, in UTF-8
-/// (atomically, line ends kept, never creating a file). Skipped, silently, where the reading had to
-/// drop NULs, where its folder refuses new files, or where the file is not writable. Not done only
-/// when that rewrite failed.
+/// The start-up repair: rewrites a file that is not valid UTF-8 as a whole as BytesAlsText reads it,
+/// through TextAlsBytes (atomically, line ends kept, never creating a file). Skipped, silently, where
+/// the reading had to drop NULs, where its folder refuses new files, or where the file is not
+/// writable. Not done only when that rewrite failed.
 Dateischritt DateiANSI2UTF8(const QString& path);
 /// Encoding code of bytes as BytesAlsText reads them: "utf8", "utf16", "utf32", else "ansi".
 [[nodiscard]] QString TestBytesEncoding(const QByteArray& bytes);

@@ -99,12 +99,28 @@ bool kaum(qsizetype wenige, qsizetype viele) {
     return wenige * 16 <= viele;
 }
 
+// A unit of one of the alphabets our users write (Latin Extended, IPA, Greek, Cyrillic, Armenian,
+// Hebrew, Arabic, ..., Thai to Greek Extended) may hold a 0A byte that is no line end: Serbian "Њ" is
+// U+040A, Maltese "Ċ" U+010A. 8-bit text read in pairs makes 0A bytes beside letters and signs instead.
+bool buchstabe(quint32 v) {
+    return (v >= 0x0100 && v <= 0x09FF) || (v >= 0x0E00 && v <= 0x1FFF);
+}
+
+// The 0A bytes of a unit that are no line end of its own and no part of a letter.
+int streuLf(quint32 v, int breite) {
+    if (v == u'\n' || buchstabe(v)) return 0;
+    int n = 0;
+    for (int k = 0; k < breite; ++k)
+        n += ((v >> (8 * k)) & 0xFF) == 0x0A;
+    return n;
+}
+
 // UTF-32 without a mark: every unit other than zero a Unicode scalar value, most of them below
-// U+10000, and the file's LF bytes in line-end units. UTF-16 read in fours makes values of a higher
-// plane ("a\n" is 0x000A0061).
-bool istUtf32OhneMarke(const unsigned char* s, qsizetype n, bool le, qsizetype lfBytes) {
+// U+10000, and the file's LF bytes in line-end units or letters. UTF-16 read in fours makes values of
+// a higher plane ("a\n" is 0x000A0061).
+bool istUtf32OhneMarke(const unsigned char* s, qsizetype n, bool le) {
     if (n % 4 != 0) return false;
-    qsizetype werte = 0, ersteEbene = 0, lf = 0;
+    qsizetype werte = 0, ersteEbene = 0, lf = 0, streu = 0;
     for (qsizetype k = 0; k < n; k += 4) {
         const quint32 v = einheit(s + k, 4, le);
         if (v == 0) continue;
@@ -112,17 +128,21 @@ bool istUtf32OhneMarke(const unsigned char* s, qsizetype n, bool le, qsizetype l
         ++werte;
         if (v < 0x10000) ++ersteEbene;
         if (v == u'\n') ++lf;
+        streu += streuLf(v, 4);
     }
-    return werte > 0 && ersteEbene * 2 > werte && kaum(lfBytes - lf, lf);
+    return werte > 0 && ersteEbene * 2 > werte && kaum(streu, lf);
 }
 
 // One byte order's view of the file's two-byte units.
 struct Einheiten {
     qsizetype latein = 0;   // the high byte zero: Latin-1, digits, blanks, line ends
-    qsizetype verkehrt = 0; // the low byte zero: a U+xx00 character, or the other byte order
+    qsizetype verkehrt = 0; // the low byte zero: a U+xx00 character ("Ā"), or the other byte order
     qsizetype fremd = 0;    // CJK, Hangul or private use, which no text of ours holds
     qsizetype lf = 0;       // line ends
+    qsizetype streu = 0;    // 0A bytes neither in a line end nor in a letter
     void zaehlen(unsigned char tief, unsigned char hoch) {
+        const quint32 v = quint32(hoch) << 8 | tief;
+        streu += streuLf(v, 2);
         if (hoch == 0) {
             ++latein;
             if (tief == '\n') ++lf;
@@ -132,29 +152,28 @@ struct Einheiten {
             ++fremd;
         }
     }
-    // Nearly all NULs at this order's high bytes, across the whole file: each line ends in a unit
-    // with a NUL, and the units between them read as the scripts of our users. A single unit that
-    // would be CJK tells of ASCII pairs, so of 8-bit text before a pasted "x\0x\0": no guess then.
-    bool passt(qsizetype lfBytes) const {
-        return latein > 0 && fremd == 0 && kaum(verkehrt, latein) && kaum(lfBytes - lf, lf);
-    }
+    // Most NULs at this order's high bytes (the other order puts them at the low bytes), each line
+    // ending in a unit with a NUL, and the units between them the scripts of our users. A single unit
+    // that would be CJK tells of ASCII pairs, so of 8-bit text before a pasted "x\0x\0": no guess then.
+    bool passt() const { return latein > 0 && fremd == 0 && verkehrt < latein && kaum(streu, lf); }
 };
 
 // Bytes with NULs and no mark, as Windows tools write UTF-16 and UTF-32, told by where their NULs
 // stand; a zero unit says nothing. NULs in one part only (a power cut's tail, a pasted line after
 // UTF-8 lines) make no such pattern.
 std::optional<Kodierung> nullmuster(const unsigned char* s, qsizetype n) {
-    const qsizetype lfBytes = std::count(s, s + n, '\n');
-    if (istUtf32OhneMarke(s, n, true, lfBytes)) return Kodierung::Utf32LE;
-    if (istUtf32OhneMarke(s, n, false, lfBytes)) return Kodierung::Utf32BE;
+    if (istUtf32OhneMarke(s, n, true)) return Kodierung::Utf32LE;
+    if (istUtf32OhneMarke(s, n, false)) return Kodierung::Utf32BE;
     Einheiten le, be;
     for (qsizetype k = 0; k + 2 <= n; k += 2) {
         if (s[k] == 0 && s[k + 1] == 0) continue;
         le.zaehlen(s[k], s[k + 1]);
         be.zaehlen(s[k + 1], s[k]);
     }
-    if (le.passt(lfBytes)) return Kodierung::Utf16LE;
-    if (be.passt(lfBytes)) return Kodierung::Utf16BE;
+    // A last odd byte is no unit of either order; a line end there tells of 8-bit text.
+    if (n % 2 != 0 && s[n - 1] == '\n') ++le.streu, ++be.streu;
+    if (le.passt()) return Kodierung::Utf16LE;
+    if (be.passt()) return Kodierung::Utf16BE;
     return std::nullopt;
 }
 
@@ -209,10 +228,10 @@ bool achtSchlicht(const unsigned char* s) {
     return !(w & kHoch) && !((w - kEins) & ~w & kHoch);
 }
 
-// Whether s[von..n) is UTF-8 as a whole with nothing to drop (no NUL, no pair that betrays
-// Windows-1252 unless a UTF-8 mark stands before), without making the text: the start-up repair asks
-// this of every data file.
-bool ganzUtf8(const unsigned char* s, qsizetype von, qsizetype n, bool marke) {
+// Whether s[von..n) is valid UTF-8 as a whole, without a NUL to drop, without making the text: the
+// start-up repair asks this of every data file and never rewrites such a file, whatever its reading
+// shows (where it is read byte by byte, that is a guess).
+bool ganzUtf8(const unsigned char* s, qsizetype von, qsizetype n) {
     qsizetype i = von;
     while (i < n) {
         while (i + 8 <= n && achtSchlicht(s + i))
@@ -225,74 +244,83 @@ bool ganzUtf8(const unsigned char* s, qsizetype von, qsizetype n, bool marke) {
             continue;
         }
         const int len = folgenLaenge(s, i, n);
-        if (len == 0 || (len == 2 && !marke && paarVerraetAnsi(c))) return false;
+        if (len == 0) return false;
         i += len;
     }
     return true;
 }
 
-// s[von..n) without a wide mark. UTF-8 when it is valid UTF-8 as a whole and holds no pair that
-// betrays Windows-1252; otherwise byte by byte: a three- or four-byte sequence and a pair led by one
-// of paarBleibtUtf8 is its character, every other byte its Windows-1252 character. One pass: the
-// reading only starts over when the file turns out not to be UTF-8 after pairs that only a whole
-// UTF-8 file makes. NULs are dropped; the first one asks whether the file is UTF-16 or UTF-32.
-// After a UTF-8 mark (marke) the file is no UTF-16 or UTF-32, and one that is UTF-8 as a whole is
-// UTF-8 whatever its pairs: the mark decides.
+// s[von..n) without a wide mark. UTF-8 when it is valid UTF-8 as a whole, unless every sequence in
+// it is a pair that betrays Windows-1252 ("Maß“"); otherwise byte by byte: a three- or four-byte
+// sequence and a pair led by one of paarBleibtUtf8 is its character, every other byte its
+// Windows-1252 character. The reading starts over only when the file turns out to be read byte by
+// byte after pairs that only a whole UTF-8 file makes. NULs are dropped; the first one asks whether
+// the file is UTF-16 or UTF-32. After a UTF-8 mark (marke) the file is no UTF-16 or UTF-32, and one
+// that is UTF-8 as a whole is UTF-8 whatever its pairs: the mark decides.
 Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool marke) {
     // No byte gives more than one UTF-16 unit, no sequence more units than bytes.
     Lesart l{QString(n - von, Qt::Uninitialized), Kodierung::Utf8};
     QChar* const anfang = l.text.data();
     QChar* out = anfang;
-    bool utf8 = true, nurGanzUtf8 = false;
+    // utf8: valid so far; nurGanzUtf8: a pair was read that only a whole UTF-8 file makes;
+    // verraeter / anderes: a pair that betrays Windows-1252, any other sequence.
+    bool utf8 = true, nurGanzUtf8 = false, verraeter = false, anderes = false;
     qsizetype i = von;
-    while (i < n) {
-        while (i + 8 <= n && achtSchlicht(s + i)) {
-            for (int k = 0; k < 8; ++k)
-                *out++ = QChar(s[i + k]);
-            i += 8;
-        }
-        if (i >= n) break;
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            if (c != 0) {
-                *out++ = QChar(c);
-            } else if (!l.nul) {
-                l.nul = true;
-                if (!marke) {
-                    if (const auto breit = nullmuster(s, n)) {
-                        const bool vier = *breit == Kodierung::Utf32LE || *breit == Kodierung::Utf32BE;
-                        const bool le = *breit == Kodierung::Utf16LE || *breit == Kodierung::Utf32LE;
-                        bool nul = false;
-                        QString text = breitLesen(s, 0, n, vier ? 4 : 2, le, nul);
-                        return {std::move(text), *breit, nul};
+    const auto byteweise = [&] {
+        utf8 = false;
+        if (!nurGanzUtf8) return false;
+        i = von;
+        out = anfang;
+        return true;
+    };
+    for (;;) {
+        while (i < n) {
+            while (i + 8 <= n && achtSchlicht(s + i)) {
+                for (int k = 0; k < 8; ++k)
+                    *out++ = QChar(s[i + k]);
+                i += 8;
+            }
+            if (i >= n) break;
+            const unsigned char c = s[i];
+            if (c < 0x80) {
+                if (c != 0) {
+                    *out++ = QChar(c);
+                } else if (!l.nul) {
+                    l.nul = true;
+                    if (!marke) {
+                        if (const auto breit = nullmuster(s, n)) {
+                            const bool vier = *breit == Kodierung::Utf32LE || *breit == Kodierung::Utf32BE;
+                            const bool le = *breit == Kodierung::Utf16LE || *breit == Kodierung::Utf32LE;
+                            bool nul = false;
+                            QString text = breitLesen(s, 0, n, vier ? 4 : 2, le, nul);
+                            return {std::move(text), *breit, nul};
+                        }
                     }
                 }
-            }
-            ++i;
-            continue;
-        }
-        const int len = folgenLaenge(s, i, n);
-        if (len > 2 || (len == 2 && paarBleibtUtf8(c))) {
-            out = utf8Zeichen(s + i, len, out);
-            i += len;
-            continue;
-        }
-        if (len == 2 && utf8 && (marke || !paarVerraetAnsi(c))) {
-            out = utf8Zeichen(s + i, len, out);
-            nurGanzUtf8 = true;
-            i += len;
-            continue;
-        }
-        if (utf8) {
-            utf8 = false;
-            if (nurGanzUtf8) {
-                i = von;
-                out = anfang;
+                ++i;
                 continue;
             }
+            const int len = folgenLaenge(s, i, n);
+            if (len > 2 || (len == 2 && paarBleibtUtf8(c))) {
+                out = utf8Zeichen(s + i, len, out);
+                anderes = true;
+                i += len;
+                continue;
+            }
+            if (len == 2 && utf8) {
+                out = utf8Zeichen(s + i, len, out);
+                nurGanzUtf8 = true;
+                (paarVerraetAnsi(c) ? verraeter : anderes) = true;
+                i += len;
+                continue;
+            }
+            if (utf8 && byteweise()) continue;
+            *out++ = ansi(c);
+            ++i;
         }
-        *out++ = ansi(c);
-        ++i;
+        // Valid as a whole, but nothing in it a German user's Windows-1252 file could not hold.
+        if (utf8 && verraeter && !anderes && !marke && byteweise()) continue;
+        break;
     }
     l.text.truncate(out - anfang);
     l.kodierung = utf8 ? Kodierung::Utf8 : Kodierung::Byteweise;
@@ -331,13 +359,12 @@ QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breit
     return text;
 }
 
-// Whether bytes are read as UTF-8 with nothing dropped, the test alone.
+// Whether bytes are valid UTF-8 as a whole (after a UTF-8 mark, if any) with no NUL to drop.
 bool klaresUtf8(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
         bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
         return false;
-    const bool marke = bytes.startsWith("\xEF\xBB\xBF");
-    return ganzUtf8(roh(bytes), marke ? 3 : 0, bytes.size(), marke);
+    return ganzUtf8(roh(bytes), bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0, bytes.size());
 }
 
 // The one decoder: a byte-order mark decides; without one, achtBit.
@@ -436,6 +463,16 @@ QString BytesAlsText(const QByteArray& bytes) {
     return entschluesseln(bytes).text;
 }
 
+QByteArray TextAlsBytes(QString text) {
+    text.remove(QChar(0));
+    const QByteArray utf8 = text.toUtf8();
+    // Asked of the reader itself, so the two can't drift apart: only text whose every special
+    // character is a pair that could be Windows-1252 ("Həsən") needs the mark, and a text that starts
+    // with U+FEFF, which the reader would take for one.
+    if (entschluesseln(utf8).text == text) return utf8;
+    return QByteArray("\xEF\xBB\xBF") + utf8;
+}
+
 QStringList Zeilen(const QString& text) {
     QStringList out;
     jedeZeile(text, [&out](QString line) {
@@ -480,13 +517,23 @@ QString LeseZeile(const QString& path, qint64 n) {
 }
 
 Dateischritt String2Datei(const QString& path, const QString& text, bool asLine) {
-    QByteArray bytes = text.toUtf8();
-    if (asLine) bytes.append('\n');
-    return Bytes2Datei(path, bytes);
+    return Bytes2Datei(path, TextAlsBytes(asLine ? text + u'\n' : text));
 }
 
 bool String2DateiAdd(const QString& path, const QString& text) {
     if (path.trimmed().isEmpty()) return false;
+    // The new line must not change how the lines before it read: UTF-8 after UTF-16, or "ə" after
+    // ASCII, would. Then the file is written whole, as what it reads, in UTF-8.
+    const Dateiinhalt inhalt = DateiLesen(path);
+    if (inhalt.status == Lesbarkeit::Unlesbar) {
+        qCWarning(lcPrivat) << "cannot append to" << path << inhalt.grund;
+        return false;
+    }
+    const QString zeile = QString(text).remove(QChar(0)) + u'\n';
+    const QString alt = BytesAlsText(inhalt.bytes);
+    const QByteArray bytes = zeile.toUtf8();
+    if (BytesAlsText(inhalt.bytes + bytes) != alt + zeile)
+        return Bytes2Datei(path, TextAlsBytes(alt + zeile)).ok;
     QFile f(path);
     // Unbuffered, so that a short write (disk full) is seen and the half line taken back.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
@@ -494,7 +541,6 @@ bool String2DateiAdd(const QString& path, const QString& text) {
         return false;
     }
     const qint64 before = f.size();
-    const QByteArray bytes = text.toUtf8() + '\n';
     if (f.write(bytes) != bytes.size()) {
         qCWarning(lcPrivat) << "append failed" << path << f.errorString();
         (void)f.resize(before);
@@ -505,12 +551,12 @@ bool String2DateiAdd(const QString& path, const QString& text) {
 
 Dateischritt StringArray2Datei(const QString& path, qint64 first, const QStringList& lines,
                                Direktschreiben direkt) {
-    QByteArray bytes;
+    QString text;
     for (qint64 i = qMax<qint64>(first, 0); i < lines.size(); ++i) {
-        bytes += lines.at(qsizetype(i)).toUtf8();
-        bytes += '\n';
+        text += lines.at(qsizetype(i));
+        text += u'\n';
     }
-    return Bytes2Datei(path, bytes, direkt);
+    return Bytes2Datei(path, TextAlsBytes(text), direkt);
 }
 
 QByteArray BinDatei2String(const QString& path) {
@@ -518,7 +564,6 @@ QByteArray BinDatei2String(const QString& path) {
 }
 
 QString TestBytesEncoding(const QByteArray& bytes) {
-    if (klaresUtf8(bytes)) return QStringLiteral("utf8");
     switch (entschluesseln(bytes).kodierung) {
     case Kodierung::Utf8:
         return QStringLiteral("utf8");
@@ -543,6 +588,8 @@ QString TestDateiEncoding(const QString& path) {
 
 Dateischritt DateiANSI2UTF8(const QString& path) {
     // Missing or unreadable: nothing to repair here; the reader reports an unreadable file, once.
+    // Valid UTF-8 as a whole stays byte for byte: where it is read byte by byte ("Həsən" without a
+    // mark), that is a guess, and the user's next save writes what he saw.
     const Dateiinhalt inhalt = lesen(path, false);
     if (inhalt.status != Lesbarkeit::Gelesen || klaresUtf8(inhalt.bytes)) return {};
     const Lesart lesart = entschluesseln(inhalt.bytes);
@@ -562,12 +609,7 @@ Dateischritt DateiANSI2UTF8(const QString& path) {
         return lassen(ordner + QStringLiteral(": ") + Systemgrund(errno));
     // A file the user may not write is his to keep as it is.
     if (::access(QFile::encodeName(datei).constData(), W_OK) != 0) return lassen(Systemgrund(errno));
-    // UTF-16 text with Hebrew points or "ə" makes pairs that betray Windows-1252 in UTF-8: the next
-    // start would read the repaired file otherwise and repair it again, for good.
-    const QByteArray utf8 = lesart.text.toUtf8();
-    if (entschluesseln(utf8).text != lesart.text)
-        return lassen(QStringLiteral("its UTF-8 would read otherwise"));
-    return Bytes2Datei(path, utf8);
+    return Bytes2Datei(path, TextAlsBytes(lesart.text));
 }
 
 QString Ansi2String(const QByteArray& bytes) {
