@@ -112,11 +112,11 @@ QByteArray Speicherbytes(const QString& text, const GezeigteNotiz& notiz) {
     if (t == notiz.geladenerText) return notiz.geladeneBytes;
     // The editor turns every line break into LF; the note gets back the break it was written with.
     const QString umbruch = Zeilenumbruch(NotizText(notiz.geladeneBytes));
-    if (umbruch == QLatin1String("\n")) return t.toUtf8();
+    if (umbruch == QLatin1String("\n")) return privat::TextAlsBytes(t);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n")); // a pasted CR LF must not become CR CR LF
     t.replace(u'\r', u'\n');
     t.replace(u'\n', umbruch);
-    return t.toUtf8();
+    return privat::TextAlsBytes(t);
 }
 
 privat::Dateischritt LeereDateiAnlegen(const QString& path) {

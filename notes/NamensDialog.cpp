@@ -66,7 +66,9 @@ void NamensDialog::createButton2(int left) {
 }
 
 void NamensDialog::Button1_Pressed() {
-    const QString name = TextField1->text(); // untrimmed: blanks at either end belong to the name
+    // Untrimmed: blanks at either end belong to the name. A NUL from a paste is no part of it, and
+    // would cut the name short on its way to the file system.
+    const QString name = QString(TextField1->text()).remove(QChar(0));
     const Namenspruefung::Ergebnis e = Namenspruefung::Pruefen(m_art, name, Karteikasten::aktuelleKategorie);
     switch (e.befund) {
     case Befund::Leer:

@@ -4,6 +4,7 @@
 #include "appointments/Terminkalender.h"
 #include "contacts/Kontakte.h"
 #include "contacts/myListBox.h"
+#include "notes/Karteikasten.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
@@ -121,6 +122,132 @@ private slots:
             Window1::destroyInstance();
             Terminkalender::reset();
             Kontakte::reset();
+        }
+    }
+
+    // What the user types is what he finds at every later start: an appointment, a contact and a note
+    // in scripts whose UTF-8 may hold only pairs led by C9 or D6, saved by the program and read back by
+    // it twice, no start changing a byte. Contacts already in the file keep their letters too.
+    void typedTextReadsBackAfterEveryStart_data() {
+        // clang-format off
+        QTest::addColumn<QString>("termin");
+        QTest::addColumn<QStringList>("kontakt"); // Vorname, Nachname, Ort, Straße
+        QTest::addColumn<QString>("notiz");
+        QTest::addColumn<QByteArray>("kontakteVorher");
+        QTest::newRow("Azerbaijani") << QString("Həsən Məmmədov, Gəncə") << QStringList{"Həsən", "Məmmədov", "Gəncə", "Nərimanov 5"} << QString("Həsən Məmmədov") << QByteArray();
+        QTest::newRow("Azerbaijani beside Romanian and Ukrainian") << QString("Gəncə") << QStringList{"Həsən", "Məmmədov", "Gəncə", "Nərimanov 5"} << QString("Həsən\nMəmmədov") << QString(",Ștefan,Țurcanu,,Iași,,,,\n,Ґанна,Коваль,,Київ,,,,\n").toUtf8();
+        QTest::newRow("Armenian") << QString("Երևան, Արամ Սարգսյան") << QStringList{"Արամ", "Սարգսյան", "Երևան", "Աբովյան 1"} << QString("րցւփքօֆև") << QByteArray();
+        QTest::newRow("pointed Hebrew") << QString("שָׁלוֹם בְּרֵאשִׁית") << QStringList{"שָׁלוֹם", "בְּרֵאשִׁית", "יְרוּשָׁלַיִם", ""} << QString("\u05b8\u05b9\u05bc") << QByteArray();
+        QTest::newRow("IPA") << QString("fəˈnɛtɪk") << QStringList{"ɛ", "ɪ", "ə", "ʃ"} << QString("ɐ ɑ ɒ ɓ") << QByteArray();
+        // clang-format on
+    }
+    void typedTextReadsBackAfterEveryStart() {
+        QFETCH(QString, termin);
+        QFETCH(QStringList, kontakt);
+        QFETCH(QString, notiz);
+        QFETCH(QByteArray, kontakteVorher);
+        WindowFixture fx;
+        fx.fixClock(kJetzt);
+        if (!kontakteVorher.isEmpty()) fx.base.write("Kontaktdaten.dat", kontakteVorher);
+        fx.base.write("Karteikasten/Privat/Notiz.kkt", "");
+        Window1* w = fx.open();
+
+        w->switchPage(Window1::AppointmentsPage);
+        w->Label4->setText("12.12.2025");
+        w->PopupMenu2->setSelectedRow(0);
+        w->TextField3->setText(termin);
+        QTest::mouseClick(w->Button5, Qt::LeftButton);
+
+        w->switchPage(Window1::ContactsPage);
+        w->TextField7->setText(kontakt.at(0));
+        w->TextField8->setText(kontakt.at(1));
+        w->TextField10->setText(kontakt.at(2));
+        w->TextField11->setText(kontakt.at(3));
+        QTest::mouseClick(w->Button12, Qt::LeftButton);
+
+        w->switchPage(Window1::NotesPage);
+        w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText("Privat"));
+        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
+                          w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(w->TextArea1->hasFocus());
+        w->TextArea1->insertPlainText(notiz);
+        QTest::mouseClick(w->TextField2, Qt::LeftButton); // leaving the editor saves the note
+        QCOMPARE(fx.messages.texts, QStringList());
+
+        const QString terminZeile = QStringLiteral("12.12.2025=04:00=") + termin;
+        const QString kontaktZeile = QStringLiteral(",%1,%2,,%3,%4,,,")
+                                         .arg(kontakt.at(0), kontakt.at(1), kontakt.at(2), kontakt.at(3));
+        QStringList kontakte = privat::Zeilen(QString::fromUtf8(kontakteVorher)) << kontaktZeile;
+        kontakte.sort(); // as the address book keeps them
+        const QByteArray termine = fx.base.read("termine.txt");
+        const QByteArray kontaktdaten = fx.base.read("Kontaktdaten.dat");
+        const QByteArray notizdatei = fx.base.read("Karteikasten/Privat/Notiz.kkt");
+        QCOMPARE(privat::BytesAlsText(termine), terminZeile + u'\n');
+        QCOMPARE(privat::BytesAlsText(kontaktdaten), kontakte.join(u'\n') + u'\n');
+        QCOMPARE(privat::BytesAlsText(notizdatei), notiz);
+
+        for (int start = 0; start < 2; ++start) {
+            Window1::destroyInstance();
+            Terminkalender::reset();
+            Kontakte::reset();
+            Karteikasten::reset();
+            w = fx.open();
+            QCOMPARE(fx.messages.texts, QStringList());
+            QCOMPARE(w->ListBox2->rowCount(), 1);
+            QCOMPARE(w->ListBox2->cellText(0, 0), Terminkalender::Zeilentext(terminZeile));
+            QCOMPARE(Terminkalender::Termine, QStringList{terminZeile});
+            QCOMPARE(Kontakte::Kontakt.mid(1), kontakte);
+            QCOMPARE(w->myListBox1->rowCount(), kontakte.size());
+            for (int i = 0; i < kontakte.size(); ++i)
+                QCOMPARE(w->myListBox1->cellText(i, 0), Kontakte::Zeilentext(kontakte.at(i)));
+            w->switchPage(Window1::NotesPage);
+            w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText("Privat"));
+            QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
+                              w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
+            QCOMPARE(w->TextArea1->toPlainText(), notiz);
+            QTest::mouseClick(w->TextField2, Qt::LeftButton);
+            QCOMPARE(fx.base.read("termine.txt"), termine);
+            QCOMPARE(fx.base.read("Kontaktdaten.dat"), kontaktdaten);
+            QCOMPARE(fx.base.read("Karteikasten/Privat/Notiz.kkt"), notizdatei);
+        }
+    }
+
+    // A file that reads right keeps reading right after the program's own first save: the mark is
+    // kept where the text needs it, and UTF-16 becomes UTF-8 with the mark.
+    void fileThatReadsRightStillDoesAfterAnAdd_data() {
+        // clang-format off
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("UTF-8 with a mark") << QByteArray("\xef\xbb\xbf").append(QString("15.01.2031=10:00=Azərbaycan\n").toUtf8()) << QString("15.01.2031=10:00=Azərbaycan");
+        QTest::newRow("UTF-16LE with a mark") << alsDatei({"15.01.2031=10:00=Gəncə"}, QStringConverter::Utf16LE) << QString("15.01.2031=10:00=Gəncə");
+        // clang-format on
+    }
+    void fileThatReadsRightStillDoesAfterAnAdd() {
+        QFETCH(QByteArray, vorher);
+        QFETCH(QString, zeile);
+        WindowFixture fx;
+        fx.fixClock(kJetzt);
+        fx.base.write("termine.txt", vorher);
+        Window1* w = fx.open();
+        QCOMPARE(Terminkalender::Termine, QStringList{zeile});
+        w->switchPage(Window1::AppointmentsPage);
+        w->Label4->setText("12.12.2025");
+        w->PopupMenu2->setSelectedRow(0);
+        w->TextField3->setText(QStringLiteral("Anruf"));
+        QTest::mouseClick(w->Button5, Qt::LeftButton);
+        const QStringList termine{"12.12.2025=04:00=Anruf", zeile};
+        QCOMPARE(Terminkalender::Termine, termine);
+        const QByteArray danach = fx.base.read("termine.txt");
+        for (int start = 0; start < 2; ++start) {
+            Window1::destroyInstance();
+            Terminkalender::reset();
+            w = fx.open();
+            QCOMPARE(fx.messages.texts, QStringList());
+            QCOMPARE(Terminkalender::Termine, termine);
+            QCOMPARE(w->ListBox2->cellText(1, 0), Terminkalender::Zeilentext(zeile));
+            QCOMPARE(fx.base.read("termine.txt"), danach);
         }
     }
 

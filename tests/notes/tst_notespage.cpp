@@ -404,6 +404,49 @@ private slots:
         QCOMPARE(menuItems, QStringList{"unchanged"}); // no row selected: no menu
     }
 
+    // A name pasted with NULs (another program's clipboard may hold them) loses them before the name
+    // rule judges it: the entry or category gets the whole rest of the name, never a name cut at the
+    // first NUL (a file without ".kkt" that no row could open).
+    void pastedNulsNeverCutAName_data() {
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("Eintrag umbenennen") << "umbenennen";
+        QTest::newRow("Eintrag hinzufügen") << "eintrag";
+        QTest::newRow("Kategorie hinzufügen") << "kategorie";
+    }
+    void pastedNulsNeverCutAName() {
+        QFETCH(QString, befehl);
+        const bool umbenennen = befehl == QLatin1String("umbenennen");
+        open();
+        choose("Privat");
+        clickEntry("Gamma");
+        answerName(QStringLiteral("Neu") + QString(100, QChar(0)) + QStringLiteral("x"));
+        if (umbenennen)
+            entryMenu("Gamma", "Umbenennen");
+        else if (befehl == QLatin1String("eintrag"))
+            QTest::mouseClick(w->Button2, Qt::LeftButton);
+        else
+            QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QCOMPARE(fx->messages.texts, QStringList());
+        if (befehl == QLatin1String("kategorie")) {
+            QVERIFY(QFileInfo(fx->base.file("Karteikasten/Neux")).isDir());
+            QCOMPARE(w->PopupMenu1->findText("Neux"), w->PopupMenu1->selectedRow());
+            QCOMPARE(tree(fx->base.file("Karteikasten/Neux")), QStringList());
+            return;
+        }
+        QCOMPARE(tree(fx->base.file("Karteikasten/Privat")),
+                 umbenennen ? (QStringList{"Alpha.kkt", "Beta.kkt", "Neux.kkt"})
+                            : (QStringList{"Alpha.kkt", "Beta.kkt", "Gamma.kkt", "Neux.kkt"}));
+        QVERIFY(entries().contains("Neux"));
+        QCOMPARE(note("Privat", "Neux"), umbenennen ? QByteArray("gamma") : QByteArray());
+        // The row opens the note, and the next edit goes into the same file.
+        clickEntry("Neux");
+        QCOMPARE(w->TextArea1->toPlainText(), umbenennen ? QString("gamma") : QString());
+        type("!");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton);
+        QCOMPARE(note("Privat", "Neux"), umbenennen ? QByteArray("gamma!") : QByteArray("!"));
+        QCOMPARE(QDir(fx->base.file("Karteikasten/Privat")).entryList(QDir::Files).filter("Neu").size(), 1);
+    }
+
     void renameSavesFirstAndFollowsTheNote() {
         open();
         choose("Privat");
