@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,34 +32,14 @@ QString eintragKonnteNicht(const QString& eintrag, const QString& was) {
            QStringLiteral(" werden");
 }
 
-// A file copied whole; errno tells what failed.
-bool allesKopieren(int von, int nach) {
-    char puffer[65536];
-    for (qint64 ab = 0;;) {
-        const ssize_t n = ::read(von, puffer, sizeof puffer);
-        if (n == 0) return true;
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 || !privat::AllesSchreiben(nach, puffer, n, ab)) return false;
-        ab += n;
-    }
-}
-
 QByteArray ordnerVon(const QByteArray& datei) {
     return QFile::encodeName(QFileInfo(QFile::decodeName(datei)).absolutePath());
 }
 
-// The copy as the note was: its mode, its time of change and, as root, its owner (the owner first, as
-// a change of owner clears the set-ID bits); the time last, after every byte.
-bool wieDasOriginal(int fd, const struct stat& art) {
-    const struct timespec zeiten[2] = {art.st_atim, art.st_mtim};
-    return (::geteuid() != 0 || ::fchown(fd, art.st_uid, art.st_gid) == 0) &&
-           ::fchmod(fd, art.st_mode & 07777) == 0 && ::futimens(fd, zeiten) == 0;
-}
-
-// A note's file onto another file system (a category linked in from there). It fills under the
-// writer's temporary name, which the start-up sweep removes should the program be killed meanwhile, and
-// takes the note's name only once it is whole and on the disk; then the original goes. Whatever fails
-// leaves the note where it was, and only there.
+// A note's file onto another file system (a category linked in from there). The writer puts the copy
+// in place whole, as the note was (its mode, its time of change and, as root, its owner), never over
+// anything at its name; a copy killed halfway is the writer's leftover, which the start-up sweep removes.
+// Only then the original goes. Whatever fails leaves the note where it was, and only there.
 int ueberDateisysteme(const QByteArray& von, const QByteArray& nach) {
     const privat::Fd quelle(::open(von.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     // A link (ELOOP here) or anything but a plain file is no note to copy: it stays on its file system.
@@ -71,24 +50,16 @@ int ueberDateisysteme(const QByteArray& von, const QByteArray& nach) {
     // Not even a copy where the name is taken.
     struct stat da {};
     if (::lstat(nach.constData(), &da) == 0) return EEXIST;
-    const QByteArray zielordner = ordnerVon(nach);
-    QByteArray temp;
-    privat::Fd ziel = privat::SchreibrestAnlegen(zielordner, temp);
-    if (!ziel) return errno;
-    bool ok = allesKopieren(quelle.get(), ziel.get()) && wieDasOriginal(ziel.get(), art) &&
-              privat::AufPlatte(ziel.get());
-    int fehler = errno;
-    if (!ziel.schliessen() && ok) {
-        ok = false;
-        fehler = errno;
-    }
-    if (ok && (fehler = privat::UmbenennenOhneErsetzen(temp, nach)) != 0) ok = false;
-    if (!ok) {
-        ::unlink(temp.constData());
-        return fehler;
-    }
-    if (!privat::OrdnerAufPlatte(zielordner) || ::unlink(von.constData()) != 0) {
-        fehler = errno;
+    QByteArray inhalt;
+    if (!privat::AllesLesen(quelle.get(), inhalt)) return errno;
+    const privat::Einsetzung kopie =
+        privat::AtomarSchreiben(nach, inhalt, {.wie = &art, .zeitBehalten = true, .ersetzen = false});
+    if (kopie.fehler != 0) return kopie.fehler;
+    // The original goes only once the copy's name is on the disk.
+    const int fehler = kopie.ordnerFehler != 0          ? kopie.ordnerFehler
+                       : ::unlink(von.constData()) != 0 ? errno
+                                                        : 0;
+    if (fehler != 0) {
         ::unlink(nach.constData()); // never the same note twice
         return fehler;
     }

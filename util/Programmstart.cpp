@@ -81,22 +81,13 @@ Urteil unklar(const char* was, const QString& pfad, int fehler) {
     return {Besitzer::Unklar, grund};
 }
 
-// The start of a file: QLockFile writes five short lines and reads no more. False, with the errno in
-// fehler, when it can't be read.
-bool anfang(const QString& pfad, QByteArray& inhalt, int& fehler) {
+// A small file whole (a lock file, what /proc tells of a process). False, with the errno in fehler,
+// when it can't be read.
+bool lesen(const QString& pfad, QByteArray& inhalt, int& fehler) {
     const privat::Fd fd = lesend(pfad);
-    if (!fd) {
-        fehler = errno;
-        return false;
-    }
-    char puffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd.get(), puffer, sizeof puffer)) < 0 && errno == EINTR) {
-    }
-    fehler = errno;
-    if (n < 0) return false;
-    inhalt = QByteArray(puffer, n);
-    return true;
+    const bool ok = fd && privat::AllesLesen(fd.get(), inhalt);
+    fehler = ok ? 0 : errno;
+    return ok;
 }
 
 // QLockFile also holds a kernel lock on its file from the moment it makes it, before it writes a line:
@@ -115,9 +106,8 @@ bool gehalten(const QString& pfad) {
 bool istProgramm(pid_t pid, const QString& programm, int& fehler) {
     QByteArray argument, kurz;
     int fehlerArgument = 0;
-    const bool argumentGelesen =
-        anfang(QStringLiteral("/proc/%1/cmdline").arg(pid), argument, fehlerArgument);
-    const bool kurzGelesen = anfang(QStringLiteral("/proc/%1/comm").arg(pid), kurz, fehler);
+    const bool argumentGelesen = lesen(QStringLiteral("/proc/%1/cmdline").arg(pid), argument, fehlerArgument);
+    const bool kurzGelesen = lesen(QStringLiteral("/proc/%1/comm").arg(pid), kurz, fehler);
     if (!argumentGelesen && !kurzGelesen) {
         if (fehler == 0) fehler = fehlerArgument;
         return false;
@@ -144,7 +134,7 @@ Urteil fruehereVersion(const QString& sperrdatei) {
     if (!S_ISREG(st.st_mode)) return {};
     QByteArray inhalt;
     int fehler = 0;
-    if (!anfang(sperrdatei, inhalt, fehler))
+    if (!lesen(sperrdatei, inhalt, fehler))
         return fehler == ENOENT ? Urteil{} : unklar("read", sperrdatei, fehler);
     if (gehalten(sperrdatei)) {
         qCInfo(lcPrivat) << "an earlier version holds its lock file:" << sperrdatei;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+struct stat;
+
 namespace privat {
 
 /// What a file step came to: done, or not done and why. One form for every step that can fail.
@@ -171,10 +173,28 @@ private:
 /// fsync of the folder, so that a name made or renamed in it survives a power cut. False with errno set
 /// when the folder can't be opened or synced.
 [[nodiscard]] bool OrdnerAufPlatte(const QByteArray& ordner);
-/// Makes the writer's temporary file (a short hidden name the start-up sweep knows) in ordner, its
-/// user's alone (0600), and answers it open for writing with its path in name; none (errno set) when
-/// the folder refuses it.
-[[nodiscard]] Fd SchreibrestAnlegen(const QByteArray& ordner, QByteArray& name);
+/// What the atomic writer's file is to be like besides its bytes: like wie (its mode and, as root, its
+/// owner and group; with zeitBehalten its times too), or, without one, a new file (the usual mode from
+/// the umask, as root the base folder's owner). Unless ersetzen, nothing at the name is ever replaced.
+struct Ersatzart {
+    const struct stat* wie = nullptr;
+    bool zeitBehalten = false;
+    bool ersetzen = true;
+};
+/// What the atomic writer came to. fehler: 0 when the file is in place under its name, else the
+/// system's errno for the step that failed (nothing left behind, whatever was at the name untouched);
+/// angelegt false when the folder refused even the temporary file. ordnerFehler: in place, but the
+/// folder could not be opened or synced afterwards (errno; logged).
+struct [[nodiscard]] Einsetzung {
+    int fehler = 0;
+    bool angelegt = true;
+    int ordnerFehler = 0;
+};
+/// The one atomic write of every save: bytes go whole to a short-named temporary file beside datei
+/// (a hidden name the start-up sweep knows), its user's alone and kernel-locked while it fills, then
+/// get owner, mode (and times) as art says, are synced, renamed to datei and the folder synced; only
+/// then is the file closed, so no other program's sweep takes a save on its way for a leftover.
+Einsetzung AtomarSchreiben(const QByteArray& datei, const QByteArray& bytes, const Ersatzart& art);
 /// The file a save of path writes: a link followed to its end; path itself when it is no link.
 [[nodiscard]] QString Schreibziel(const QString& path);
 /// True for the name of Bytes2Datei's temporary file, which a killed program may leave behind.

@@ -38,14 +38,6 @@ mode_t neueDateiRechte() {
     return 0666 & ~maske;
 }
 
-// After the rename the save has happened: a folder that can't be opened (no read permission) is left
-// unsynced, and a failed sync is for the log only; the caller shows what the disk now holds.
-void ordnerSyncen(const QByteArray& ordner) {
-    if (OrdnerAufPlatte(ordner)) return;
-    const QString grund = Systemgrund(errno);
-    qCWarning(lcPrivat) << "folder not synced after the rename:" << QFile::decodeName(ordner) << grund;
-}
-
 // In place, for a writable file in a folder that refuses new files. Not atomic, so the old bytes are
 // kept in memory and put back when the new ones do not fit.
 bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
@@ -62,6 +54,35 @@ bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
         errno = nummer;
     }
     return fd.schliessen() && ok;
+}
+
+// The new bytes first go to a hidden file of fixed short length, so the name stays within the file
+// system's 255 bytes however long the file's own name is (a name plus a suffix would not). Only its
+// user may open it while it fills: the file's own mode comes once every byte is in. Its lock tells the
+// start-up sweep of another program reaching the same folder through a link that it is still filling;
+// a sweep that got to the new file before the lock did removes it, so then another name is taken.
+Fd schreibrestAnlegen(const QByteArray& ordner, QByteArray& name) {
+    static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = ordner + '/' + kRestPraefix;
+        for (int i = 0; i < kRestZufall; ++i)
+            name += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen) - 1)];
+        name += kRestSuffix;
+        Fd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!fd && errno == EEXIST) continue;
+        // A file system without locks gets the file unlocked, as before there were any.
+        if (!fd || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (fd && errno == EWOULDBLOCK) continue; // a sweep holds it, and removes it
+            return fd;
+        }
+        struct stat offen {};
+        struct stat da {};
+        if (::fstat(fd.get(), &offen) == 0 && ::lstat(name.constData(), &da) == 0 &&
+            da.st_dev == offen.st_dev && da.st_ino == offen.st_ino)
+            return fd;
+    }
+    errno = EEXIST;
+    return Fd();
 }
 
 } // namespace
@@ -99,24 +120,6 @@ bool AllesLesen(int fd, QByteArray& bytes, qint64 grenze) {
         }
         bytes.append(puffer, qsizetype(n));
     }
-}
-
-// The new bytes first go to a hidden file of fixed short length, so the name stays within the file
-// system's 255 bytes however long the file's own name is (a name plus a suffix would not). Only its
-// user may open it while it fills: the file's own mode comes once every byte is in. Its lock tells the
-// start-up sweep of another program reaching the same folder through a link that it is still filling.
-Fd SchreibrestAnlegen(const QByteArray& ordner, QByteArray& name) {
-    static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        name = ordner + '/' + kRestPraefix;
-        for (int i = 0; i < kRestZufall; ++i)
-            name += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen) - 1)];
-        name += kRestSuffix;
-        Fd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (fd) (void)::flock(fd.get(), LOCK_EX | LOCK_NB);
-        if (fd || errno != EEXIST) return fd;
-    }
-    return Fd();
 }
 
 // A symlink is written through: the file it leads to is replaced, the link stays.
@@ -169,6 +172,51 @@ bool IstSchreibrest(const QString& name) {
     return true;
 }
 
+Einsetzung AtomarSchreiben(const QByteArray& datei, const QByteArray& bytes, const Ersatzart& art) {
+    const QByteArray ordner = QFile::encodeName(QFileInfo(QFile::decodeName(datei)).absolutePath());
+    QByteArray temp;
+    Fd fd = schreibrestAnlegen(ordner, temp);
+    if (!fd) return {errno, false};
+    // The replacement keeps the old file's permissions (a new file gets the usual ones, from the umask);
+    // one the file system refuses them to would change what the user set, so it is no replacement.
+    // Root (started with sudo) gives it the old file's owner too, or the user could not save it again.
+    // The owner first: a change of owner clears the set-ID bits, which the mode then puts back. The
+    // time of change last, after every byte.
+    if (!art.wie) BesitzerWieBasisordner(QFile::decodeName(temp), fd.get());
+    struct timespec zeiten[2] = {};
+    if (art.wie) {
+        zeiten[0] = art.wie->st_atim;
+        zeiten[1] = art.wie->st_mtim;
+    }
+    bool ok = AllesSchreiben(fd.get(), bytes.constData(), bytes.size()) &&
+              (!art.wie || ::geteuid() != 0 || ::fchown(fd.get(), art.wie->st_uid, art.wie->st_gid) == 0) &&
+              ::fchmod(fd.get(), art.wie ? art.wie->st_mode & 07777 : neueDateiRechte()) == 0 &&
+              (!art.wie || !art.zeitBehalten || ::futimens(fd.get(), zeiten) == 0) && AufPlatte(fd.get());
+    int nummer = errno;
+    if (ok) {
+        nummer = art.ersetzen ? (::rename(temp.constData(), datei.constData()) == 0 ? 0 : errno)
+                              : UmbenennenOhneErsetzen(temp, datei);
+        ok = nummer == 0;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        return {nummer};
+    }
+    // The new name lives in the folder: until the folder reaches the disk, a power cut may bring the
+    // old file back after the save was reported done. The file stays open, and locked, until then.
+    Einsetzung fertig;
+    if (!OrdnerAufPlatte(ordner)) {
+        fertig.ordnerFehler = errno;
+        qCWarning(lcPrivat) << "folder not synced after the rename:" << QFile::decodeName(ordner)
+                            << Systemgrund(fertig.ordnerFehler);
+    }
+    // Synced already: what a late close could still tell changes nothing on the disk.
+    if (!fd.schliessen())
+        qCWarning(lcPrivat) << "close failed after the rename:" << QFile::decodeName(datei)
+                            << Systemgrund(errno);
+    return fertig;
+}
+
 Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktschreiben direkt) {
     const auto fehler = [](const char* was, const QString& datei, const QString& warum) {
         qCWarning(lcPrivat) << was << datei << warum;
@@ -184,43 +232,16 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
         return fehler("not a regular file", endgueltig, GrundKeineDatei(S_ISDIR(alt.st_mode)));
     if (vorhanden && ::access(datei.constData(), W_OK) != 0)
         return fehler("not a writable file", endgueltig, Systemgrund(errno));
-    const QByteArray ordner = QFile::encodeName(QFileInfo(endgueltig).absolutePath());
-    QByteArray temp;
-    Fd fd = SchreibrestAnlegen(ordner, temp);
-    if (!fd) {
-        const int nummer = errno;
-        if (direkt == Direktschreiben::WennOrdnerGesperrt && vorhanden &&
-            (nummer == EACCES || nummer == EPERM)) {
-            if (direktSchreiben(datei, bytes)) return {};
-            return fehler("direct write failed", endgueltig, Systemgrund(errno));
-        }
-        return fehler("cannot write beside", endgueltig, Systemgrund(nummer));
+    const Einsetzung eingesetzt = AtomarSchreiben(datei, bytes, {vorhanden ? &alt : nullptr});
+    if (!eingesetzt.angelegt && direkt == Direktschreiben::WennOrdnerGesperrt && vorhanden &&
+        (eingesetzt.fehler == EACCES || eingesetzt.fehler == EPERM)) {
+        if (direktSchreiben(datei, bytes)) return {};
+        return fehler("direct write failed", endgueltig, Systemgrund(errno));
     }
-    // The replacement keeps the old file's permissions (a new file gets the usual ones, from the umask);
-    // one the file system refuses them to would change what the user set, so it is no replacement.
-    // Root (started with sudo) gives it the old file's owner too, or the user could not save it again.
-    // The owner first: a change of owner clears the set-ID bits, which the mode then puts back.
-    if (!vorhanden) BesitzerWieBasisordner(QFile::decodeName(temp), fd.get());
-    bool ok = AllesSchreiben(fd.get(), bytes.constData(), bytes.size()) &&
-              (!vorhanden || ::geteuid() != 0 || ::fchown(fd.get(), alt.st_uid, alt.st_gid) == 0) &&
-              ::fchmod(fd.get(), vorhanden ? alt.st_mode & 07777 : neueDateiRechte()) == 0 &&
-              AufPlatte(fd.get());
-    int nummer = errno;
-    if (!fd.schliessen() && ok) {
-        ok = false;
-        nummer = errno;
-    }
-    if (ok && ::rename(temp.constData(), datei.constData()) != 0) {
-        ok = false;
-        nummer = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.constData());
-        return fehler("write failed", endgueltig, Systemgrund(nummer));
-    }
-    // The new name lives in the folder: until the folder reaches the disk, a power cut may bring the
-    // old file back after the save was reported done.
-    ordnerSyncen(ordner);
+    if (!eingesetzt.angelegt)
+        return fehler("cannot write beside", endgueltig, Systemgrund(eingesetzt.fehler));
+    // Once renamed the file is saved, its folder synced or not (only logged).
+    if (eingesetzt.fehler != 0) return fehler("write failed", endgueltig, Systemgrund(eingesetzt.fehler));
     return {};
 }
 

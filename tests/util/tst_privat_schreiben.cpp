@@ -1,16 +1,22 @@
 // The atomic writer against what the system answers: the folder synced after the rename, the mode
 // and owner kept, only regular files replaced, and the system's own reason for every failure.
-// fsync and fchmod are replaced in this program (its own definitions win over the C library's), so a
-// test can see which folder was synced, what the file was like just before its mode was set, and make
-// a call fail as a file system would. Built twice: run as root, and as an ordinary user, whom file
+// fsync, fchmod and the renames are replaced in this program (its own definitions win over the C
+// library's), so a test can see which folder was synced, what the file was like just before its mode
+// was set, whether the temporary file was still locked at each step, and make a call fail as a file
+// system would. Built twice: run as root, and as an ordinary user, whom file
 // permissions stop.
+#include "notes/Karteikasten.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Fixtures.h"
 #include "util/privat.h"
 
 #include <QtTest>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -30,13 +36,53 @@ struct Systemaufrufe {
     QString modusDatei;
     mode_t modusVorher = 0;
     qint64 groesseVorher = -1;
+    // Each step of a save on the writer's temporary file, and whether another open of it found it
+    // locked then ("Sync: gesperrt"); the folder's sync after the rename looks at the file renamed.
+    QStringList sperren;
+    QByteArray umbenannt;
 };
 Systemaufrufe aufrufe;
 
 QStringList eintraege(const QString& ordner) {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
+
+QByteArray pfadVon(int fd) {
+    return QFile::encodeName(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)));
+}
+
+bool istSchreibrest(const QByteArray& pfad) {
+    return privat::IstSchreibrest(QFileInfo(QFile::decodeName(pfad)).fileName());
+}
+
+// As a second program's start-up sweep sees the file: opened anew, locked or not.
+void sperreNotieren(const char* schritt, const QByteArray& pfad) {
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const bool gesperrt = fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (fd >= 0) ::close(fd);
+    aufrufe.sperren.append(QLatin1String(schritt) +
+                           (gesperrt ? QStringLiteral(": gesperrt") : QStringLiteral(": frei")));
+}
+
+int umbenennen(const char* von, const char* nach, unsigned int flags) {
+    if (istSchreibrest(von)) {
+        sperreNotieren("Umbenennen", von);
+        aufrufe.umbenannt = nach;
+    }
+    return int(::syscall(SYS_renameat2, AT_FDCWD, von, AT_FDCWD, nach, flags));
+}
 } // namespace
+
+extern "C" int rename(const char* von, const char* nach) noexcept {
+    return umbenennen(von, nach, 0);
+}
+
+extern "C" int renameat2(int vonOrdner, const char* von, int nachOrdner, const char* nach,
+                         unsigned int flags) noexcept {
+    if (vonOrdner != AT_FDCWD || nachOrdner != AT_FDCWD)
+        return int(::syscall(SYS_renameat2, vonOrdner, von, nachOrdner, nach, flags));
+    return umbenennen(von, nach, flags);
+}
 
 extern "C" int fsync(int fd) {
     struct stat st {};
@@ -44,10 +90,13 @@ extern "C" int fsync(int fd) {
         const QString ordner = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
         aufrufe.gesyncteOrdner.append(ordner);
         aufrufe.eintraegeBeimOrdnerSync = eintraege(ordner);
+        if (!aufrufe.umbenannt.isEmpty()) sperreNotieren("Ordnersync", std::exchange(aufrufe.umbenannt, {}));
         if (aufrufe.ordnerSyncFehler != 0) {
             errno = aufrufe.ordnerSyncFehler;
             return -1;
         }
+    } else if (istSchreibrest(pfadVon(fd))) {
+        sperreNotieren("Sync", pfadVon(fd));
     }
     return int(::syscall(SYS_fsync, fd));
 }
@@ -59,6 +108,7 @@ extern "C" int fchmod(int fd, mode_t mode) noexcept {
             QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd))).fileName();
         aufrufe.modusVorher = st.st_mode & 07777;
         aufrufe.groesseVorher = st.st_size;
+        if (istSchreibrest(pfadVon(fd))) sperreNotieren("Modus", pfadVon(fd));
     }
     if (aufrufe.fchmodFehler != 0) {
         errno = aufrufe.fchmodFehler;
@@ -193,6 +243,38 @@ private slots:
         QVERIFY(::stat(d.constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, mode_t(nachher));
         QCOMPARE(base.read("termine.txt"), QByteArray("neuer Text\n"));
+    }
+
+    // The temporary file is locked from the moment it is made until it is in place under its name and
+    // the folder is synced: another program's start-up sweep reaching the folder through a link never
+    // takes a save on its way for a leftover of a killed one.
+    void temporaryFileStaysLockedUntilInPlace_data() {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("a file replaced") << "ersetzt";
+        QTest::newRow("a new file") << "neu";
+        QTest::newRow("a note moved to another file system") << "verschoben";
+    }
+    void temporaryFileStaysLockedUntilInPlace() {
+        QFETCH(QString, wie);
+        TempBase base;
+        if (wie == "verschoben") {
+            const std::unique_ptr<QTemporaryDir> anderswo =
+                testsupport::folderOnAnotherFileSystem(base.path());
+            if (!anderswo) QSKIP("no other file system here");
+            base.write("Karteikasten/Privat/n.kkt", "Notiz\n");
+            QVERIFY(QFile::link(anderswo->path(), base.file("Karteikasten/Arbeit")));
+            const privat::Dateischritt schritt = Karteikasten::EintragVerschieben(
+                base.file("Karteikasten/Privat/n.kkt"), base.file("Karteikasten/Arbeit/n.kkt"));
+            QVERIFY2(schritt.ok, qPrintable(schritt.grund));
+            QCOMPARE(base.read("Karteikasten/Arbeit/n.kkt"), QByteArray("Notiz\n"));
+        } else {
+            if (wie == "ersetzt") base.write("termine.txt", "alt\n");
+            const privat::Dateischritt schritt = privat::Bytes2Datei(base.file("termine.txt"), "neu\n");
+            QVERIFY2(schritt.ok, qPrintable(schritt.grund));
+            QCOMPARE(base.read("termine.txt"), QByteArray("neu\n"));
+        }
+        QCOMPARE(aufrufe.sperren, (QStringList{"Modus: gesperrt", "Sync: gesperrt", "Umbenennen: gesperrt",
+                                               "Ordnersync: gesperrt"}));
     }
 
     // Root saving in the user's folder (started with sudo) leaves the file the user's, so the user can

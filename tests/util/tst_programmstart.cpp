@@ -1,8 +1,9 @@
 // One program per base folder (an earlier version's included), what a start clears away once it holds
 // the folder, a folder the program can't work in, and a file-size limit that fails a write instead of
 // ending the program. The other programs are this test binary started again in one of its helper roles
-// (see main). ctest starts it as an ordinary user: a read-only folder only behaves as the user sees it
-// under such an account, and a fault can't write into "/".
+// (see main). flock and the renames are replaced in this program, so a test can start another program
+// at a chosen moment of a save. ctest starts it as an ordinary user: a read-only folder only behaves as the
+// user sees it under such an account, and a fault can't write into "/".
 #include "app/App.h"
 #include "platform/Seams.h"
 #include "tests/support/Fakes.h"
@@ -23,9 +24,41 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace testsupport;
+
+namespace {
+
+// A moment in a save on the writer's temporary file, and what happens there once.
+enum class Moment { Keiner, VorDerSperre, VorDemUmbenennen };
+Moment haltAn = Moment::Keiner;
+std::function<void()> waehrendDesHalts;
+
+void halt(Moment moment, const QString& pfad) {
+    if (haltAn != moment || !privat::IstSchreibrest(QFileInfo(pfad).fileName())) return;
+    haltAn = Moment::Keiner;
+    waehrendDesHalts();
+}
+
+} // namespace
+
+extern "C" int flock(int fd, int operation) noexcept {
+    halt(Moment::VorDerSperre, QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)));
+    return int(::syscall(SYS_flock, fd, operation));
+}
+
+extern "C" int rename(const char* von, const char* nach) noexcept {
+    halt(Moment::VorDemUmbenennen, QFile::decodeName(von));
+    return int(::syscall(SYS_renameat2, AT_FDCWD, von, AT_FDCWD, nach, 0));
+}
+
+extern "C" int renameat2(int vonOrdner, const char* von, int nachOrdner, const char* nach,
+                         unsigned int flags) noexcept {
+    if (vonOrdner == AT_FDCWD) halt(Moment::VorDemUmbenennen, QFile::decodeName(von));
+    return int(::syscall(SYS_renameat2, vonOrdner, von, nachOrdner, nach, flags));
+}
 
 namespace {
 
@@ -129,6 +162,7 @@ enum class AlteSperre {
 } // namespace
 
 Q_DECLARE_METATYPE(AlteSperre)
+Q_DECLARE_METATYPE(Moment)
 
 class TestProgrammstart : public QObject {
     Q_OBJECT
@@ -651,6 +685,36 @@ private slots:
         QVERIFY(erstesProgramm(base.path()));
         QCOMPARE(QDir(dort).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  (QStringList{".ordavix-F0llt000.tmp~", "Termine.txt"}));
+    }
+
+    // Two programs, each on its own folder, with a category linked to one shared folder: the second
+    // starts while the first saves a note there, and its sweep leaves the save on its way alone, from
+    // the moment its temporary file is made until it has the note's name.
+    void startLeavesAnotherProgramsSaveAlone_data() {
+        QTest::addColumn<Moment>("moment");
+        QTest::newRow("before the lock is taken") << Moment::VorDerSperre;
+        QTest::newRow("before the rename") << Moment::VorDemUmbenennen;
+    }
+    void startLeavesAnotherProgramsSaveAlone() {
+        QFETCH(Moment, moment);
+        TempBase base;
+        QTemporaryDir zweiter, geteilt;
+        QVERIFY(QDir().mkpath(zweiter.path() + "/Karteikasten"));
+        base.mkdir("Karteikasten");
+        QVERIFY(QFile::link(geteilt.path(), base.file("Karteikasten/Sync")));
+        QVERIFY(QFile::link(geteilt.path(), zweiter.path() + "/Karteikasten/Sync"));
+        const QString notiz = base.file("Karteikasten/Sync/n.kkt");
+        QVERIFY(privat::Bytes2Datei(notiz, "alt\n"));
+        bool gestartet = false;
+        waehrendDesHalts = [&] { gestartet = erstesProgramm(zweiter.path()) != nullptr; };
+        haltAn = moment;
+
+        const privat::Dateischritt schritt = privat::Bytes2Datei(notiz, "neu\n");
+        haltAn = Moment::Keiner;
+        QVERIFY(gestartet);
+        QVERIFY2(schritt.ok, qPrintable(schritt.grund));
+        QCOMPARE(base.read("Karteikasten/Sync/n.kkt"), QByteArray("neu\n"));
+        QCOMPARE(eintraege(geteilt.path()), QStringList{"n.kkt"});
     }
 
     void writePastFileSizeLimitFailsInsteadOfEndingTheProgram() {
