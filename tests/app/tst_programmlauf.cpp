@@ -346,6 +346,36 @@ private slots:
         QCOMPARE(alte->state(), QProcess::Running);
     }
 
+    // An earlier version run by root whose lock file holds no kernel lock (one of the versions that
+    // wrote it before they held it, or one in another container sharing this machine's processes): the
+    // user may not signal root's process, and kill(pid, 0) answers EPERM. That is a live process, the
+    // program by its name, so the user's start is refused and the file stays.
+    void earlierVersionOfAnotherUserCountsAsRunning() {
+        if (::geteuid() != 0) QSKIP("needs root to run the earlier version as another user");
+        TempBase base;
+        QVERIFY(!ordnerDesNutzers(base).isEmpty());
+        // Named as the program, holding nothing: a copy of sleep.
+        m_fruehereVersion = std::make_unique<QTemporaryDir>();
+        const QString programm = m_fruehereVersion->path() + "/ordavix";
+        QVERIFY(QFile::copy(QStandardPaths::findExecutable("sleep"), programm));
+        QProcess* alte = starten(programm, {"300"});
+        QVERIFY(alte->waitForStarted(10000));
+        const QByteArray inhalt = QByteArray::number(alte->processId()) + "\nordavix\n" +
+                                  QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() +
+                                  '\n' + QSysInfo::bootUniqueId() + '\n';
+        base.write(".ordavix.lock", inhalt);
+        QVERIFY(fuerNutzer(base.file(".ordavix.lock")));
+
+        QProcess* neues = programmStarten(base.path(), "halten", true);
+        QVERIFY(neues->waitForFinished(30000));
+        QCOMPARE(neues->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(neues->exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(neues->readAllStandardOutput()),
+                 QStringLiteral("Meldung: Ordavix läuft bereits.\n"));
+        QCOMPARE(base.read(".ordavix.lock"), inhalt);
+        QCOMPARE(alte->state(), QProcess::Running);
+    }
+
     // While the program runs it holds the lock file an earlier version looks at, also when root runs it
     // in the user's folder; a clean end removes it.
     void programKeepsAnEarlierVersionOut_data() {
