@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPluginLoader>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -59,6 +60,43 @@ WebEngineModule* webEngineModule() {
     return nullptr;
 }
 
+// The engine draws through OpenGL, and for that Qt makes the top-level window's native window anew
+// the first time a page goes into it. A window manager places a new window where it puts new ones and
+// knows nothing of the old one's state. So the place the user left the window at is given as the
+// program's own (Qt then asks for it when it makes the window anew), and a maximized or full-screen
+// state is given to the new native window before it shows.
+class WindowKeeper : public QObject {
+public:
+    explicit WindowKeeper(QWidget* top) : QObject(top), m_top(top), m_state(top->windowState()) {
+        setObjectName(QStringLiteral("WindowKeeper"));
+        if (!(m_state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            top->move(top->pos());
+        top->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != m_top || m_top->internalWinId() == 0) return false;
+        if (e->type() == QEvent::WindowStateChange) m_state = m_top->windowState();
+        if (e->type() == QEvent::WinIdChange) {
+            // Made anew, not shown yet: once is all.
+            if (QWindow* w = m_top->windowHandle()) w->setWindowStates(m_state);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_top;
+    Qt::WindowStates m_state;
+};
+
+void keepWindowInPlace(QWidget* top) {
+    if (top->isVisible() &&
+        !top->findChild<QObject*>(QStringLiteral("WindowKeeper"), Qt::FindDirectChildrenOnly))
+        new WindowKeeper(top);
+}
+
 } // namespace
 
 WebEngineModule* WebViewBase::engineModule() {
@@ -94,6 +132,7 @@ WebPage* WebViewBase::page() {
     if (m_page) return m_page;
     WebEngineModule* module = engineModule();
     if (!module) return nullptr;
+    keepWindowInPlace(window());
     // Reports stop as soon as dropPage() has begun, so a closing view reports nothing.
     m_page = module->createPage(this, {[this](bool ok) {
                                            if (m_page) emit loadFinished(ok);

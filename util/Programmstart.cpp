@@ -239,17 +239,25 @@ QString MeldungOrdnerOhneNamen(const QByteArray& ordner) {
                           "verschieben Sie Ordavix in einen Ordner, dessen Name gültiges UTF-8 ist.");
 }
 
-void Dateigrenze_als_Fehler() {
-    std::signal(SIGXFSZ, SIG_IGN);
-}
-
-// A handler that does nothing, rather than SIG_IGN, which every command started would inherit.
-void Ausgabe_ohne_Leser_als_Fehler() {
+namespace {
+// A handler that does nothing, rather than SIG_IGN, which every command started would inherit: the
+// call that raised the signal fails with its error instead (EFBIG, EPIPE), and each command starts with
+// the usual action, since a handler is not carried into a new program.
+void keinAbbruchBei(int signal) {
     struct sigaction action = {};
     action.sa_handler = keinAbbruch;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGPIPE, &action, nullptr);
+    ::sigaction(signal, &action, nullptr);
+}
+} // namespace
+
+void Dateigrenze_als_Fehler() {
+    keinAbbruchBei(SIGXFSZ);
+}
+
+void Ausgabe_ohne_Leser_als_Fehler() {
+    keinAbbruchBei(SIGPIPE);
 }
 
 Sperre::Sperre(int ordner) : m_ordner(ordner) {}

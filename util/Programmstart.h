@@ -26,8 +26,8 @@ inline constexpr char AlteSperrdatei[] = ".ordavix.lock";
 /// data file into "/".
 [[nodiscard]] QString MeldungOrdnerOhneNamen(const QByteArray& ordner);
 
-/// A write past the file-size limit (ulimit -f) then fails like one on a full disk and is reported,
-/// instead of the signal ending the program.
+/// A write past the file-size limit (ulimit -f) then fails with EFBIG and is reported, instead of the
+/// signal ending the program; the commands it starts get the usual SIGXFSZ.
 void Dateigrenze_als_Fehler();
 
 /// A write to an output whose reader has gone (`ordavix | head`, a launcher's closed log) then fails

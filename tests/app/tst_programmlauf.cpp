@@ -12,6 +12,8 @@
 #include "platform/TextField.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/Fixtures.h"
+#include "util/Programmstart.h"
+#include "util/privat.h"
 
 #include <QtTest>
 
@@ -36,6 +38,27 @@ bool faengt(qint64 pid, int sig) {
         if (zeile.startsWith("SigCgt:"))
             return (zeile.mid(7).trimmed().toULongLong(nullptr, 16) >> (sig - 1)) & 1;
     return false;
+}
+
+// The signals a command reported as ignored and as blocked (its SigIgn and SigBlk), one bit each.
+struct Signalmasken {
+    quint64 ignoriert = ~0ull;
+    quint64 blockiert = ~0ull;
+};
+
+Signalmasken signalmasken(const QString& bericht) {
+    Signalmasken m;
+    QFile f(bericht);
+    if (!f.open(QIODevice::ReadOnly)) return m;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        if (zeile.startsWith("SigIgn:")) m.ignoriert = zeile.mid(7).trimmed().toULongLong(nullptr, 16);
+        if (zeile.startsWith("SigBlk:")) m.blockiert = zeile.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return m;
+}
+
+quint64 bit(int sig) {
+    return 1ull << (sig - 1);
 }
 
 // Whether a program could lock ordner now (the test lets go at once).
@@ -102,6 +125,8 @@ protected:
 //   halten   nothing more (it holds the folder until a signal ends it)
 //   anlegen  makes a category, a note, an appointment and a contact
 //   karte    presses "Karte", has the print view load its page, presses "Karte" again, and quits
+//   befehl   has the print view load its page (the web engine starts), then has the real shell runner
+//            start "shutdown" (the test's stand-in first on PATH), and quits
 int alsProgramm(const QString& base, const QString& aktion) {
     seams::setBaseFolder(base);
     FakeShell shell;
@@ -140,6 +165,14 @@ int alsProgramm(const QString& base, const QString& aktion) {
             w->Button15->click();
             QTest::qWait(1000);
             sagen(QStringLiteral("Karte geladen: %1").arg(w->myMapView1->hasView()));
+            App::instance()->quit(0);
+        } else if (aktion == "befehl") {
+            Druckansicht druck;
+            QSignalSpy geladen(&druck, &myTextPrinter::loadFinished);
+            druck.Drucken("Druck", "Monospace", 12);
+            if (!geladen.wait(60000)) sagen("Druckseite nicht geladen");
+            seams::setShellRunner(nullptr);
+            privat::Shutdown();
             App::instance()->quit(0);
         }
         sagen("bereit");
@@ -313,6 +346,36 @@ private slots:
         QCOMPARE(alte->state(), QProcess::Running);
     }
 
+    // An earlier version run by root whose lock file holds no kernel lock (one of the versions that
+    // wrote it before they held it, or one in another container sharing this machine's processes): the
+    // user may not signal root's process, and kill(pid, 0) answers EPERM. That is a live process, the
+    // program by its name, so the user's start is refused and the file stays.
+    void earlierVersionOfAnotherUserCountsAsRunning() {
+        if (::geteuid() != 0) QSKIP("needs root to run the earlier version as another user");
+        TempBase base;
+        QVERIFY(!ordnerDesNutzers(base).isEmpty());
+        // Named as the program, holding nothing: a copy of sleep.
+        m_fruehereVersion = std::make_unique<QTemporaryDir>();
+        const QString programm = m_fruehereVersion->path() + "/ordavix";
+        QVERIFY(QFile::copy(QStandardPaths::findExecutable("sleep"), programm));
+        QProcess* alte = starten(programm, {"300"});
+        QVERIFY(alte->waitForStarted(10000));
+        const QByteArray inhalt = QByteArray::number(alte->processId()) + "\nordavix\n" +
+                                  QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() +
+                                  '\n' + QSysInfo::bootUniqueId() + '\n';
+        base.write(".ordavix.lock", inhalt);
+        QVERIFY(fuerNutzer(base.file(".ordavix.lock")));
+
+        QProcess* neues = programmStarten(base.path(), "halten", true);
+        QVERIFY(neues->waitForFinished(30000));
+        QCOMPARE(neues->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(neues->exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(neues->readAllStandardOutput()),
+                 QStringLiteral("Meldung: Ordavix läuft bereits.\n"));
+        QCOMPARE(base.read(".ordavix.lock"), inhalt);
+        QCOMPARE(alte->state(), QProcess::Running);
+    }
+
     // While the program runs it holds the lock file an earlier version looks at, also when root runs it
     // in the user's folder; a clean end removes it.
     void programKeepsAnEarlierVersionOut_data() {
@@ -448,6 +511,68 @@ private slots:
         QVERIFY(p->waitForFinished(20000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 0);
+    }
+
+    // A command the program starts (dpkg at the start, shutdown, lpr, ping later, also once the web
+    // engine runs) gets every signal at its default, unblocked: the program's own way with a broken
+    // pipe or a file-size limit is no command's. What the user ignored at start (nohup) stays ignored.
+    // The program itself handles both signals, never ignores them (QProcess puts SIGPIPE back to its
+    // default in a command, SIGXFSZ it leaves as it finds it).
+    void commandsStartWithDefaultSignals_data() {
+        // clang-format off
+        QTest::addColumn<QString>("wann");
+        QTest::addColumn<QList<int>>("ignoriert");
+        QTest::newRow("dpkg at the start") << "start" << QList<int>{};
+        QTest::newRow("dpkg at the start, under nohup") << "start" << QList<int>{SIGHUP};
+        QTest::newRow("shutdown once the web engine runs") << "web" << QList<int>{};
+        // clang-format on
+    }
+    void commandsStartWithDefaultSignals() {
+        QFETCH(QString, wann);
+        QFETCH(QList<int>, ignoriert);
+        QTemporaryDir befehle;
+        const QString bericht = befehle.filePath("signale");
+        for (const char* name : {"dpkg", "shutdown"}) {
+            QFile f(befehle.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nexec grep '^Sig' /proc/self/status > \"$ORDAVIX_SIGNALE\"\n");
+            f.close();
+            QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner));
+        }
+        // The stand-ins first on the program's PATH, which its commands inherit.
+        const QByteArray pfad = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(befehle.path()) + ':' + pfad);
+        qputenv("ORDAVIX_SIGNALE", QFile::encodeName(bericht));
+        const auto zurueck = qScopeGuard([pfad] {
+            qputenv("PATH", pfad);
+            qunsetenv("ORDAVIX_SIGNALE");
+        });
+        quint64 erwartet = 0;
+        for (int sig : ignoriert)
+            erwartet |= bit(sig);
+        if (wann == "start") {
+            const QString ordner = programmordner();
+            QVERIFY(!ordner.isEmpty());
+            QProcess* p = laufendesProgramm(ordner, ignoriert);
+            QVERIFY(p);
+            const Signalmasken programm = signalmasken(QStringLiteral("/proc/%1/status").arg(p->processId()));
+            QCOMPARE(QString::number(programm.ignoriert, 16), QString::number(erwartet, 16));
+            QVERIFY(faengt(p->processId(), SIGPIPE));
+            QVERIFY(faengt(p->processId(), SIGXFSZ));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(bericht).size() > 0, 20000);
+            QCOMPARE(::kill(pid_t(p->processId()), SIGTERM), 0);
+            QVERIFY(p->waitForFinished(20000));
+        } else {
+            TempBase base;
+            QProcess* p = programmStarten(base.path(), "befehl");
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->readAllStandardOutput(), QByteArray("Druckseite geladen\nbereit\n"));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        const Signalmasken befehl = signalmasken(bericht);
+        QCOMPARE(QString::number(befehl.ignoriert, 16), QString::number(erwartet, 16));
+        QCOMPARE(QString::number(befehl.blockiert, 16), QStringLiteral("0"));
     }
 
     // As root the web engine can only run without its sandbox: the map, a remote page, is refused
@@ -696,6 +821,9 @@ private slots:
 
 int main(int argc, char** argv) {
     if (argc == 4 && qstrcmp(argv[1], "--programm") == 0) {
+        // As the program's main starts.
+        Programmstart::Dateigrenze_als_Fehler();
+        Programmstart::Ausgabe_ohne_Leser_als_Fehler();
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QApplication app(argc, argv);
         return alsProgramm(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));

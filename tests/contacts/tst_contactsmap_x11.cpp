@@ -3,12 +3,14 @@
 // in for the map service, loaded through the real module, so nothing reaches the network.
 
 #include "app/Window1.h"
+#include "appointments/myTextPrinter.h"
 #include "contacts/myListBox.h"
 #include "contacts/myMapView.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QMenu>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -23,6 +25,22 @@ namespace {
 const QByteArray kKontakte = "B,,Berg,,Ulm,,,,\nF,Fritz,Fink,1,Bonn,Weg 2,3,4,f@x\n";
 // Under valgrind the engine takes a minute where it otherwise takes a second.
 constexpr int kGeduld = 180000;
+
+// Every place the window is told it stands at, from now on.
+class Orte : public QObject {
+public:
+    explicit Orte(QWidget* fenster) : m_fenster(fenster) { fenster->installEventFilter(this); }
+    QList<QPoint> orte;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_fenster && e->type() == QEvent::Move) orte.append(m_fenster->geometry().topLeft());
+        return false;
+    }
+
+private:
+    QWidget* m_fenster;
+};
 } // namespace
 
 class TestContactsMapX11 : public QObject {
@@ -54,6 +72,24 @@ private:
     }
 
 private slots:
+    // A window manager on the tests' own X server, running once this returns; nothing of it is kept.
+    std::unique_ptr<QProcess> fenstermanager() {
+        auto wm = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* ort : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            env.insert(QString::fromLatin1(ort), dir.path());
+        wm->setProcessEnvironment(env);
+        const QString bereit = dir.filePath("wm-bereit");
+        QFile::remove(bereit);
+        wm->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                              QStringLiteral("touch ") + bereit});
+        QDeadlineTimer frist(20000);
+        while (wm->state() != QProcess::NotRunning && !QFile::exists(bereit) && !frist.hasExpired())
+            QTest::qWait(20);
+        if (!QFile::exists(bereit)) return nullptr;
+        return wm;
+    }
+
     void initTestCase() {
         QVERIFY(dir.isValid());
         seite = dir.filePath("karte.html");
@@ -116,6 +152,70 @@ private slots:
         QVERIFY(karte->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(karte->grab().toImage().pixelColor(karte->rect().center()), QColor(Qt::red),
                                   kGeduld);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
+    // The engine draws through OpenGL, for which Qt makes the top-level window anew, and a window
+    // manager places a new window where it puts new ones. Where the user put the window, it stays, and
+    // it is never seen anywhere else in between.
+    void firstWebViewLeavesTheWindowInPlace_data() {
+        QTest::addColumn<bool>("karte");
+        QTest::addColumn<bool>("maximiert");
+        QTest::newRow("map by a click on a contact") << true << false;
+        QTest::newRow("the print view's page") << false << false;
+        QTest::newRow("map, window maximized") << true << true;
+    }
+    void firstWebViewLeavesTheWindowInPlace() {
+        QFETCH(bool, karte);
+        QFETCH(bool, maximiert);
+        if (qEnvironmentVariableIsEmpty("ORDAVIX_PRIVATE_X_SERVER")) QSKIP("needs the tests' own X server");
+        const auto wm = fenstermanager();
+        QVERIFY2(wm, "openbox could not be started (scripts/install-deps installs it)");
+        const auto beenden = qScopeGuard([&wm] {
+            wm->terminate();
+            wm->waitForFinished(10000);
+        });
+        fx->base.write("Kontaktdaten.dat", kKontakte);
+        Window1* w = fx->open();
+        // Managed: the window manager has put its frame around the window.
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->frameMargins().top() > 0, 20000);
+        // Moved as the user drags it, by the window manager: the program is not asked.
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("windowmove"), QString::number(w->winId()), "300", "200"}),
+                 0);
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry().topLeft(), QPoint(300, 200), 20000);
+        if (maximiert) {
+            w->setWindowState(Qt::WindowMaximized);
+            QTRY_VERIFY_WITH_TIMEOUT(w->isMaximized() && w->geometry().topLeft() != QPoint(300, 200), 20000);
+            QTest::qWait(500);
+        }
+        const QRect platz = w->geometry();
+
+        const Orte bewegt(w);
+        platform::WebViewBase* ansicht = nullptr;
+        if (karte) {
+            w->AnwendungenKontakte_Action();
+            myMapView* m = w->myMapView1;
+            myMapView::setLoaderForTests([this, m](const QUrl&) { m->loadUrl(QUrl::fromLocalFile(seite)); });
+            ansicht = m;
+        } else {
+            w->AnwendungenTermine_Action();
+            ansicht = w->myTextPrinter1;
+        }
+        QVERIFY(!ansicht->hasView());
+        QSignalSpy geladen(ansicht, &platform::WebViewBase::loadFinished);
+        if (karte)
+            click(w, Qt::LeftButton, 0, [] {});
+        else
+            ansicht->loadUrl(QUrl::fromLocalFile(seite));
+        QVERIFY(geladen.wait(kGeduld));
+        QTRY_COMPARE_WITH_TIMEOUT(ansicht->grab().toImage().pixelColor(ansicht->rect().center()),
+                                  QColor(Qt::red), kGeduld);
+        QTest::qWait(1000); // a window manager's placement would have come by now
+        QCOMPARE(w->geometry(), platz);
+        QCOMPARE(w->isMaximized(), maximiert);
+        for (const QPoint& p : bewegt.orte)
+            QCOMPARE(p, platz.topLeft());
         QVERIFY(fx->messages.texts.isEmpty());
     }
 
