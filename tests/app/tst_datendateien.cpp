@@ -4,7 +4,6 @@
 #include "appointments/Terminkalender.h"
 #include "contacts/Kontakte.h"
 #include "contacts/myListBox.h"
-#include "notes/Karteikasten.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
@@ -53,6 +52,14 @@ QString hinzufuegen(Window1* w, const QString& datei) {
     w->TextField6->setText(QStringLiteral("Zöllner"));
     QTest::mouseClick(w->Button12, Qt::LeftButton);
     return QStringLiteral("Zöllner,,,,,,,,");
+}
+
+// The one note of the category "Privat", opened the way the user does.
+void notizOeffnen(Window1* w) {
+    w->switchPage(Window1::NotesPage);
+    w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText("Privat"));
+    QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
+                      w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
 }
 
 QByteArray alsDatei(const QStringList& z, QStringConverter::Encoding kodierung) {
@@ -111,7 +118,7 @@ private slots:
         fx.base.write(datei, z.at(0).toUtf8() + '\n' + privat::String2Ansi(z.at(1)) + '\n');
         const QByteArray utf8 = (z.join(u'\n') + u'\n').toUtf8();
         for (int start = 0; start < 2; ++start) {
-            Window1* w = fx.open();
+            Window1* w = start == 0 ? fx.open() : fx.restart();
             QVERIFY(fx.messages.texts.isEmpty());
             const platform::ListBox* liste =
                 istTermine(datei) ? w->ListBox2 : static_cast<platform::ListBox*>(w->myListBox1);
@@ -119,9 +126,6 @@ private slots:
             QCOMPARE(liste->cellText(0, 0), zeilentext(datei, z.at(0)));
             QCOMPARE(liste->cellText(1, 0), zeilentext(datei, z.at(1)));
             QCOMPARE(fx.base.read(datei), utf8);
-            Window1::destroyInstance();
-            Terminkalender::reset();
-            Kontakte::reset();
         }
     }
 
@@ -165,10 +169,7 @@ private slots:
         w->TextField11->setText(kontakt.at(3));
         QTest::mouseClick(w->Button12, Qt::LeftButton);
 
-        w->switchPage(Window1::NotesPage);
-        w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText("Privat"));
-        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
-                          w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
+        notizOeffnen(w);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QVERIFY(w->TextArea1->hasFocus());
@@ -189,11 +190,7 @@ private slots:
         QCOMPARE(privat::BytesAlsText(notizdatei), notiz);
 
         for (int start = 0; start < 2; ++start) {
-            Window1::destroyInstance();
-            Terminkalender::reset();
-            Kontakte::reset();
-            Karteikasten::reset();
-            w = fx.open();
+            w = fx.restart();
             QCOMPARE(fx.messages.texts, QStringList());
             QCOMPARE(w->ListBox2->rowCount(), 1);
             QCOMPARE(w->ListBox2->cellText(0, 0), Terminkalender::Zeilentext(terminZeile));
@@ -202,10 +199,7 @@ private slots:
             QCOMPARE(w->myListBox1->rowCount(), kontakte.size());
             for (int i = 0; i < kontakte.size(); ++i)
                 QCOMPARE(w->myListBox1->cellText(i, 0), Kontakte::Zeilentext(kontakte.at(i)));
-            w->switchPage(Window1::NotesPage);
-            w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText("Privat"));
-            QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
-                              w->ListBox1->visualItemRect(w->ListBox1->item(0, 0)).center());
+            notizOeffnen(w);
             QCOMPARE(w->TextArea1->toPlainText(), notiz);
             QTest::mouseClick(w->TextField2, Qt::LeftButton);
             QCOMPARE(fx.base.read("termine.txt"), termine);
@@ -241,9 +235,7 @@ private slots:
         QCOMPARE(Terminkalender::Termine, termine);
         const QByteArray danach = fx.base.read("termine.txt");
         for (int start = 0; start < 2; ++start) {
-            Window1::destroyInstance();
-            Terminkalender::reset();
-            w = fx.open();
+            w = fx.restart();
             QCOMPARE(fx.messages.texts, QStringList());
             QCOMPARE(Terminkalender::Termine, termine);
             QCOMPARE(w->ListBox2->cellText(1, 0), Terminkalender::Zeilentext(zeile));

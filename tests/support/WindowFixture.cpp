@@ -17,6 +17,10 @@ WindowFixture::WindowFixture(std::unique_ptr<FakeShell> customShell)
     : m_shell(std::move(customShell)), shell(*m_shell) {}
 
 WindowFixture::~WindowFixture() {
+    close();
+}
+
+void WindowFixture::close() {
     // The window first: a note saved on its way out still writes into this base folder.
     Window1::destroyInstance();
     Terminkalender::reset();
@@ -24,6 +28,11 @@ WindowFixture::~WindowFixture() {
     Karteikasten::reset();
     Paketmanager::reset();
     Globale_Werte::reset();
+}
+
+Window1* WindowFixture::restart() {
+    close();
+    return open();
 }
 
 void WindowFixture::fixClock(const QDateTime& when) {

@@ -6,6 +6,8 @@
 //   WindowFixture fx(std::make_unique<MyShell>())   the same with a test's own FakeShell subclass
 //   fx.fixClock(when)            fixes "now" until the fixture goes
 //   fx.open()                    the main window, shown and activated (a warning when it never became active)
+//   fx.restart()                 the window closed and every module put back, then opened anew: the next
+//   start
 
 #include "tests/support/Fakes.h"
 
@@ -34,8 +36,11 @@ public:
 
     void fixClock(const QDateTime& when);
     Window1* open();
+    Window1* restart();
 
 private:
+    void close();
+
     std::unique_ptr<FixedClock> m_clock;
 };
 
