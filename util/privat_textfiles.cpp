@@ -106,8 +106,6 @@ bool steuerzeichen(quint32 v) {
     return (v < 0x20 && v != u'\t' && v != u'\n' && v != u'\r') || (v >= 0x7F && v <= 0x9F);
 }
 
-bool ganzUtf8(const unsigned char* s, qsizetype von, qsizetype n);
-
 // UTF-32 without a mark: every unit other than zero a Unicode scalar value, most of them below
 // U+10000 (UTF-16 read in fours makes values of a higher plane: "a\n" is 0x000A0061), nearly none a
 // control. 8-bit text read in fours makes values beyond Unicode.
