@@ -94,13 +94,14 @@ struct Dateiinhalt : Lesung {
 [[nodiscard]] QString GrundKeineDatei(bool ordner);
 /// meldung followed by a line naming grund, the system's reason; meldung alone when grund is "".
 [[nodiscard]] QString MitGrund(const QString& meldung, const QString& grund);
-/// Bytes as the text they are, the one decoder of notes and data files: a byte-order mark decides;
-/// without one, NULs in the pattern of UTF-16 or UTF-32 across the whole file mean that encoding (a
-/// broken unit becomes U+FFFD); bytes that are valid UTF-8 as a whole are UTF-8 unless every
-/// multi-byte sequence in them is a two-byte one led by C9, D6, DC or DF; otherwise byte by byte: a
-/// valid three- or four-byte sequence, or a two-byte one led by C2-C5, CE-D1 or D7-D9, is its
-/// character, every other byte its Windows-1252 character. NUL characters are dropped, whatever the
-/// encoding; a leading mark too.
+/// Bytes as the text they are, the one decoder of notes and data files: a byte-order mark decides
+/// (after a UTF-8 mark every valid UTF-8 sequence is its character, every other byte its Windows-1252
+/// character); without one, NULs in the pattern of UTF-16 or UTF-32 across the whole file mean that
+/// encoding, whatever the script (a broken unit becomes U+FFFD); bytes that are valid UTF-8 as a
+/// whole are UTF-8 unless every multi-byte sequence in them is a two-byte one led by C9, D6, DC or DF;
+/// otherwise byte by byte: every valid UTF-8 sequence but a two-byte one led by C9, D6, DC or DF is
+/// its character, every other byte its Windows-1252 character. NUL characters are dropped, whatever
+/// the encoding; a leading mark too.
 [[nodiscard]] QString BytesAlsText(const QByteArray& bytes);
 /// Text as every save writes it: UTF-8 without NULs, with the UTF-8 mark before it exactly where
 /// BytesAlsText would read the bytes without one as something else ("Həsən" alone).
@@ -205,8 +206,9 @@ Einsetzung AtomarSchreiben(const QByteArray& datei, const QByteArray& bytes, con
 [[nodiscard]] QString TestDateiEncoding(const QString& path);
 /// The start-up repair: rewrites a file that is not valid UTF-8 as a whole as BytesAlsText reads it,
 /// through TextAlsBytes (atomically, line ends kept, never creating a file). Skipped, silently, where
-/// the reading had to drop NULs, where its folder refuses new files, or where the file is not
-/// writable. Not done only when that rewrite failed.
+/// the reading is a guess (it had to drop NULs, or took a valid UTF-8 pair for Windows-1252), where
+/// its folder refuses new files, or where the file is not writable. Not done only when that rewrite
+/// failed.
 Dateischritt DateiANSI2UTF8(const QString& path);
 /// Encoding code of bytes as BytesAlsText reads them: "utf8", "utf16", "utf32", else "ansi".
 [[nodiscard]] QString TestBytesEncoding(const QByteArray& bytes);

@@ -85,6 +85,7 @@ struct Lesart {
     QString text;
     Kodierung kodierung;
     bool nul = false;
+    bool geraten = false; // a valid UTF-8 pair was read as Windows-1252 characters
 };
 
 quint32 einheit(const unsigned char* s, int breite, bool le) {
@@ -94,86 +95,171 @@ quint32 einheit(const unsigned char* s, int breite, bool le) {
     return v;
 }
 
-// Few against many: a stray U+xx00 character among European text still counts as "nearly all".
+// Few against many.
 bool kaum(qsizetype wenige, qsizetype viele) {
     return wenige * 16 <= viele;
 }
 
-// A unit of one of the alphabets our users write (Latin Extended, IPA, Greek, Cyrillic, Armenian,
-// Hebrew, Arabic, ..., Thai to Greek Extended) may hold a 0A byte that is no line end: Serbian "Њ" is
-// U+040A, Maltese "Ċ" U+010A. 8-bit text read in pairs makes 0A bytes beside letters and signs instead.
-bool buchstabe(quint32 v) {
-    return (v >= 0x0100 && v <= 0x09FF) || (v >= 0x0E00 && v <= 0x1FFF);
-}
-
-// The 0A bytes of a unit that are no line end of its own and no part of a letter.
-int streuLf(quint32 v, int breite) {
-    if (v == u'\n' || buchstabe(v)) return 0;
-    int n = 0;
-    for (int k = 0; k < breite; ++k)
-        n += ((v >> (8 * k)) & 0xFF) == 0x0A;
-    return n;
+// A character no text of ours holds: a C0 control but tab and the line ends, DEL, a C1 control. A
+// U+xx00 letter ("Ā") read in the wrong byte order is one ("\x01").
+bool steuerzeichen(quint32 v) {
+    return (v < 0x20 && v != u'\t' && v != u'\n' && v != u'\r') || (v >= 0x7F && v <= 0x9F);
 }
 
 // UTF-32 without a mark: every unit other than zero a Unicode scalar value, most of them below
-// U+10000, and the file's LF bytes in line-end units or letters. UTF-16 read in fours makes values of
-// a higher plane ("a\n" is 0x000A0061).
+// U+10000 (UTF-16 read in fours makes values of a higher plane: "a\n" is 0x000A0061), nearly none a
+// control. 8-bit text read in fours makes values beyond Unicode.
 bool istUtf32OhneMarke(const unsigned char* s, qsizetype n, bool le) {
     if (n % 4 != 0) return false;
-    qsizetype werte = 0, ersteEbene = 0, lf = 0, streu = 0;
+    qsizetype werte = 0, ersteEbene = 0, steuer = 0;
     for (qsizetype k = 0; k < n; k += 4) {
         const quint32 v = einheit(s + k, 4, le);
         if (v == 0) continue;
         if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
         ++werte;
         if (v < 0x10000) ++ersteEbene;
-        if (v == u'\n') ++lf;
-        streu += streuLf(v, 4);
+        steuer += steuerzeichen(v);
     }
-    return werte > 0 && ersteEbene * 2 > werte && kaum(streu, lf);
+    return werte > 0 && ersteEbene * 2 > werte && kaum(steuer, werte);
 }
 
 // One byte order's view of the file's two-byte units.
 struct Einheiten {
-    qsizetype latein = 0;   // the high byte zero: Latin-1, digits, blanks, line ends
-    qsizetype verkehrt = 0; // the low byte zero: a U+xx00 character ("Ā"), or the other byte order
-    qsizetype fremd = 0;    // CJK, Hangul or private use, which no text of ours holds
-    qsizetype lf = 0;       // line ends
-    qsizetype streu = 0;    // 0A bytes neither in a line end nor in a letter
-    void zaehlen(unsigned char tief, unsigned char hoch) {
-        const quint32 v = quint32(hoch) << 8 | tief;
-        streu += streuLf(v, 2);
-        if (hoch == 0) {
-            ++latein;
-            if (tief == '\n') ++lf;
-        } else if (tief == 0) {
-            if (hoch < 0xD8 || hoch > 0xDF) ++verkehrt; // U+DE00 is half of an emoji
-        } else if ((hoch >= 0x30 && hoch <= 0xD7) || (hoch >= 0xE0 && hoch <= 0xF8)) {
-            ++fremd;
+    bool le;
+    qsizetype werte = 0;      // units other than zero
+    qsizetype latein = 0;     // the high byte zero: ASCII and Latin-1
+    qsizetype zeilen = 0;     // line ends, U+000A and U+000D
+    qsizetype belege = 0;     // text with a NUL byte (U+xx00 letters too), the file's last unit aside
+    qsizetype steuer = 0;     // controls and lone surrogates
+    bool letzteBeleg = false; // the last unit other than zero is text with a NUL byte
+    bool hoheHaelfte = false;
+    void zaehlen(const unsigned char* u, bool letzte) {
+        const quint32 v = einheit(u, 2, le);
+        if (v != 0) ++werte;
+        if (QChar::isLowSurrogate(v)) {
+            steuer += !hoheHaelfte;
+            hoheHaelfte = false;
+            return;
+        }
+        steuer += hoheHaelfte;
+        hoheHaelfte = QChar::isHighSurrogate(v);
+        if (v == 0) return;
+        if (steuerzeichen(v)) {
+            ++steuer;
+        } else if ((v & 0xFF00) == 0 || (v & 0x00FF) == 0) {
+            latein += (v & 0xFF00) == 0;
+            zeilen += v == u'\n' || v == u'\r';
+            if (letzte)
+                letzteBeleg = true;
+            else
+                ++belege;
         }
     }
-    // Most NULs at this order's high bytes (the other order puts them at the low bytes), each line
-    // ending in a unit with a NUL, and the units between them the scripts of our users. A single unit
-    // that would be CJK tells of ASCII pairs, so of 8-bit text before a pasted "x\0x\0": no guess then.
-    bool passt() const { return latein > 0 && fremd == 0 && verkehrt < latein && kaum(streu, lf); }
+};
+
+// Whether s[von..bis) holds a UTF-8 sequence beyond ASCII and is valid UTF-8 but where a NUL byte
+// beside the run cut a sequence at its start or end.
+bool utf8Lauf(const unsigned char* s, qsizetype von, qsizetype bis) {
+    for (int k = 0; k < 3 && von < bis && (s[von] & 0xC0) == 0x80; ++k)
+        ++von;
+    qsizetype i = von;
+    bool folge = false;
+    while (i < bis) {
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int len = folgenLaenge(s, i, bis);
+        if (len == 0) break;
+        folge = true;
+        i += len;
+    }
+    if (!folge) return false;
+    if (i == bis) return true;
+    // A cut-off last sequence: a lead byte and continuation bytes only, fewer than it needs.
+    if (bis - i > 3 || s[i] < 0xC2 || s[i] > 0xF4) return false;
+    for (qsizetype k = i + 1; k < bis; ++k)
+        if ((s[k] & 0xC0) != 0x80) return false;
+    return bis - i < (s[i] < 0xE0 ? 2 : s[i] < 0xF0 ? 3 : 4);
+}
+
+// The runs of units without a NUL byte, the same in either byte order. In UTF-16 they hold the
+// letters beyond Latin-1 between ASCII. 8-bit text with NULs in one part only (a power cut's tail, a
+// pasted "x\0x\0" line) has its text there: no control byte, few tabs and line ends, and valid UTF-8
+// or nearly all ASCII with blanks and signs between. No UTF-16 script makes that: CJK high bytes
+// are no blanks or signs, kana's are '0', Indic ones are tabs and line ends, the others controls.
+struct Laeufe {
+    qsizetype bytes = 0;   // in all runs
+    qsizetype achtBit = 0; // in runs that read as 8-bit text
+    bool keinText = false; // a control byte, or tabs and line ends by the half: no 8-bit text
+    void lauf(const unsigned char* s, qsizetype von, qsizetype bis) {
+        const qsizetype len = bis - von;
+        bytes += len;
+        qsizetype ascii = 0, zeichen = 0, weiss = 0;
+        for (qsizetype k = von; k < bis; ++k) {
+            const unsigned char c = s[k];
+            if (c == '\t' || c == '\n' || c == '\r') {
+                ++weiss;
+            } else if (c < 0x20) {
+                keinText = true;
+                return;
+            } else if (c < 0x7F) {
+                ++ascii;
+                zeichen += c <= 0x2F || (c >= 0x3A && c <= 0x40);
+            }
+        }
+        if (weiss * 4 > len) {
+            keinText = keinText || len >= 4;
+            return;
+        }
+        // Shorter runs of CJK letters pass for ASCII text too often.
+        if (len < 12) return;
+        ascii += weiss;
+        zeichen += weiss;
+        if (utf8Lauf(s, von, bis) || (ascii * 4 >= len * 3 && zeichen * 8 >= len)) achtBit += len;
+    }
 };
 
 // Bytes with NULs and no mark, as Windows tools write UTF-16 and UTF-32, told by where their NULs
-// stand; a zero unit says nothing. NULs in one part only (a power cut's tail, a pasted line after
-// UTF-8 lines) make no such pattern.
+// stand across the whole file, whatever the script: UTF-16 holds text units with a NUL byte beyond
+// its last unit, no controls, and between them no run that reads as 8-bit text. A zero unit says
+// nothing. One line whose only NUL is in its line end is UTF-16 only where its other bytes hold a
+// control or is half tabs and line ends, as no 8-bit text is (else it is 8-bit text with one NUL, and
+// can't be told).
 std::optional<Kodierung> nullmuster(const unsigned char* s, qsizetype n) {
     if (istUtf32OhneMarke(s, n, true)) return Kodierung::Utf32LE;
     if (istUtf32OhneMarke(s, n, false)) return Kodierung::Utf32BE;
-    Einheiten le, be;
-    for (qsizetype k = 0; k + 2 <= n; k += 2) {
-        if (s[k] == 0 && s[k + 1] == 0) continue;
-        le.zaehlen(s[k], s[k + 1]);
-        be.zaehlen(s[k + 1], s[k]);
-    }
     // A last odd byte is no unit of either order; a line end there tells of 8-bit text.
-    if (n % 2 != 0 && s[n - 1] == '\n') ++le.streu, ++be.streu;
-    if (le.passt()) return Kodierung::Utf16LE;
-    if (be.passt()) return Kodierung::Utf16BE;
+    if (n % 2 != 0 && s[n - 1] == '\n') return std::nullopt;
+    const qsizetype ende = n - n % 2;
+    qsizetype letzte = ende - 2;
+    while (letzte >= 0 && s[letzte] == 0 && s[letzte + 1] == 0)
+        letzte -= 2;
+    Einheiten le{true}, be{false};
+    Laeufe laeufe;
+    qsizetype lauf = 0;
+    bool nullEinheit = false;
+    for (qsizetype k = 0; k < ende; k += 2) {
+        le.zaehlen(s + k, k == letzte);
+        be.zaehlen(s + k, k == letzte);
+        if (s[k] == 0 || s[k + 1] == 0) {
+            laeufe.lauf(s, lauf, k);
+            lauf = k + 2;
+            nullEinheit = nullEinheit || (s[k] == 0 && s[k + 1] == 0);
+        }
+    }
+    laeufe.lauf(s, lauf, ende);
+    if (laeufe.achtBit * 2 > laeufe.bytes) return std::nullopt;
+    const auto passt = [&](const Einheiten& e) {
+        return e.werte > 0 && kaum(e.steuer + e.hoheHaelfte, e.werte) &&
+               (e.belege > 0 || (e.letzteBeleg && laeufe.keinText && !nullEinheit));
+    };
+    // Both orders may pass ("a\0" is U+6100 the other way): the right one has the line ends, or else
+    // the ASCII.
+    const bool l = passt(le), b = passt(be);
+    if (l && (!b || le.zeilen > be.zeilen || (le.zeilen == be.zeilen && le.latein >= be.latein)))
+        return Kodierung::Utf16LE;
+    if (b) return Kodierung::Utf16BE;
     return std::nullopt;
 }
 
@@ -205,14 +291,9 @@ QChar* utf8Zeichen(const unsigned char* s, int len, QChar* out) {
     return zeichen(cp, out);
 }
 
-// Two-byte sequences that stay UTF-8 beside Windows-1252 bytes: Latin-1, Latin Extended-A, Greek,
-// Cyrillic, Hebrew and Arabic. Windows-1252 makes them only as "Â Ã Ä Å Î Ï Ð Ñ × Ø Ù" before a sign.
-bool paarBleibtUtf8(unsigned char c) {
-    return (c >= 0xC2 && c <= 0xC5) || (c >= 0xCE && c <= 0xD1) || (c >= 0xD7 && c <= 0xD9);
-}
-
 // "É Ö Ü ß" before a punctuation mark in Windows-1252 ("Maß“" is DF 93); in UTF-8 IPA letters, Hebrew
-// points, Syriac and N'Ko, which a German user's file practically never holds.
+// points, Syriac and N'Ko, which a German user's file practically never holds. Every other pair is
+// rarer in a German Windows-1252 file than in a UTF-8 one: a capital as "Í" before a sign in 80-BF.
 bool paarVerraetAnsi(unsigned char c) {
     return c == 0xC9 || c == 0xD6 || c == 0xDC || c == 0xDF;
 }
@@ -251,27 +332,25 @@ bool ganzUtf8(const unsigned char* s, qsizetype von, qsizetype n) {
 }
 
 // s[von..n) without a wide mark. UTF-8 when it is valid UTF-8 as a whole, unless every sequence in
-// it is a pair that betrays Windows-1252 ("Maß“"); otherwise byte by byte: a three- or four-byte
-// sequence and a pair led by one of paarBleibtUtf8 is its character, every other byte its
-// Windows-1252 character. The reading starts over only when the file turns out to be read byte by
-// byte after pairs that only a whole UTF-8 file makes. NULs are dropped; the first one asks whether
-// the file is UTF-16 or UTF-32. After a UTF-8 mark (marke) the file is no UTF-16 or UTF-32, and one
-// that is UTF-8 as a whole is UTF-8 whatever its pairs: the mark decides.
+// it is a pair that betrays Windows-1252 ("Maß“"); otherwise byte by byte: every valid sequence but
+// such a pair is its character, every other byte its Windows-1252 character (a pair read so makes
+// the reading a guess). The reading starts over, once, only when such a pair was read as UTF-8 and
+// the file turns out to be read byte by byte. NULs are dropped; the first one asks whether the file
+// is UTF-16 or UTF-32. After a UTF-8 mark (marke) the file is no UTF-16 or UTF-32, and every valid
+// sequence is its character, the four pairs too: the mark decides.
 Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool marke) {
     // No byte gives more than one UTF-16 unit, no sequence more units than bytes.
     Lesart l{QString(n - von, Qt::Uninitialized), Kodierung::Utf8};
     QChar* const anfang = l.text.data();
     QChar* out = anfang;
-    // utf8: valid so far; nurGanzUtf8: a pair was read that only a whole UTF-8 file makes;
-    // verraeter / anderes: a pair that betrays Windows-1252, any other sequence.
-    bool utf8 = true, nurGanzUtf8 = false, verraeter = false, anderes = false;
+    // ganz: valid so far; paarAlsUtf8: a pair of paarVerraetAnsi read as its character, which only a
+    // whole UTF-8 file allows; anderes: any other sequence.
+    bool ganz = true, paarAlsUtf8 = false, anderes = false;
     qsizetype i = von;
-    const auto byteweise = [&] {
-        utf8 = false;
-        if (!nurGanzUtf8) return false;
+    const auto vonVorn = [&] {
+        ganz = false;
         i = von;
         out = anfang;
-        return true;
     };
     for (;;) {
         while (i < n) {
@@ -301,29 +380,42 @@ Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool marke) {
                 continue;
             }
             const int len = folgenLaenge(s, i, n);
-            if (len > 2 || (len == 2 && paarBleibtUtf8(c))) {
-                out = utf8Zeichen(s + i, len, out);
+            if (len == 0) {
+                if (ganz) {
+                    ganz = false;
+                    if (paarAlsUtf8) {
+                        vonVorn();
+                        continue;
+                    }
+                }
+                *out++ = ansi(c);
+                ++i;
+                continue;
+            }
+            if (len == 2 && !marke && paarVerraetAnsi(c)) {
+                if (!ganz) {
+                    *out++ = ansi(c);
+                    *out++ = ansi(s[i + 1]);
+                    l.geraten = true;
+                    i += 2;
+                    continue;
+                }
+                paarAlsUtf8 = true;
+            } else {
                 anderes = true;
-                i += len;
-                continue;
             }
-            if (len == 2 && utf8) {
-                out = utf8Zeichen(s + i, len, out);
-                nurGanzUtf8 = true;
-                (paarVerraetAnsi(c) ? verraeter : anderes) = true;
-                i += len;
-                continue;
-            }
-            if (utf8 && byteweise()) continue;
-            *out++ = ansi(c);
-            ++i;
+            out = utf8Zeichen(s + i, len, out);
+            i += len;
         }
         // Valid as a whole, but nothing in it a German user's Windows-1252 file could not hold.
-        if (utf8 && verraeter && !anderes && !marke && byteweise()) continue;
+        if (ganz && paarAlsUtf8 && !anderes) {
+            vonVorn();
+            continue;
+        }
         break;
     }
     l.text.truncate(out - anfang);
-    l.kodierung = utf8 ? Kodierung::Utf8 : Kodierung::Byteweise;
+    l.kodierung = ganz ? Kodierung::Utf8 : Kodierung::Byteweise;
     return l;
 }
 
@@ -602,6 +694,9 @@ Dateischritt DateiANSI2UTF8(const QString& path) {
     };
     // NULs the reading had to drop (a power cut's tail, a zero unit): what the file holds is not sure.
     if (lesart.nul) return lassen(QStringLiteral("it holds NUL bytes"));
+    // A pair read as Windows-1252 that is valid UTF-8 ("Maß“", or "ə" beside a stray byte): either
+    // may be meant, and the user's next save writes what he saw.
+    if (lesart.geraten) return lassen(QStringLiteral("its reading of a UTF-8 pair is a guess"));
     // A folder that refuses new files: the repair could not be atomic.
     const QString datei = QFileInfo(path).canonicalFilePath();
     const QString ordner = QFileInfo(datei).absolutePath();

@@ -129,6 +129,59 @@ private slots:
         }
     }
 
+    // Files from elsewhere: a UTF-8 file extended by a Windows-1252 line, and UTF-16 without a mark in
+    // Chinese or Japanese. The start shows every script right and writes that reading, the user's next
+    // add keeps it, and no later start changes a byte.
+    void fileFromElsewhereKeepsEveryScript_data() {
+        // clang-format off
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QStringList>("datensaetze");
+        QTest::addColumn<QStringList>("danach"); // after one more was added, as the page keeps them
+        QTest::newRow("termine.txt, UTF-8 with a Windows-1252 line") << "termine.txt" << QString("14.12.2026=09:00=Ștefan Țurcanu Iași\n14.12.2026=10:00=Ґанна Коваль\n").toUtf8().append("14.12.2026=12:00=J\xfcrgen\n") << QStringList{"14.12.2026=09:00=Ștefan Țurcanu Iași", "14.12.2026=10:00=Ґанна Коваль", "14.12.2026=12:00=Jürgen"} << QStringList{"12.12.2025=04:00=Übergabe", "14.12.2026=09:00=Ștefan Țurcanu Iași", "14.12.2026=10:00=Ґанна Коваль", "14.12.2026=12:00=Jürgen"};
+        QTest::newRow("Kontaktdaten.dat, UTF-16LE Chinese without mark") << "Kontaktdaten.dat" << QByteArray(QStringEncoder(QStringConverter::Utf16LE)(QString(",李,明,,北京,,,,\n,Jürgen,Müller,,Köln,,,,\n"))) << QStringList{",李,明,,北京,,,,", ",Jürgen,Müller,,Köln,,,,"} << QStringList{",Jürgen,Müller,,Köln,,,,", ",李,明,,北京,,,,", "Zöllner,,,,,,,,"};
+        QTest::newRow("termine.txt, UTF-16LE Japanese without mark") << "termine.txt" << QByteArray(QStringEncoder(QStringConverter::Utf16LE)(QString("15.01.2031=10:00=会議 東京\n"))) << QStringList{"15.01.2031=10:00=会議 東京"} << QStringList{"12.12.2025=04:00=Übergabe", "15.01.2031=10:00=会議 東京"};
+        // clang-format on
+    }
+    void fileFromElsewhereKeepsEveryScript() {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, vorher);
+        QFETCH(QStringList, datensaetze);
+        QFETCH(QStringList, danach);
+        WindowFixture fx;
+        fx.fixClock(kJetzt);
+        fx.base.write(datei, vorher);
+        Window1* w = fx.open();
+        const auto gelesen = [&] {
+            return istTermine(datei) ? Terminkalender::Termine : Kontakte::Kontakt.mid(1);
+        };
+        const auto gezeigt = [&](Window1* fenster, const QStringList& soll) {
+            const platform::ListBox* liste =
+                istTermine(datei) ? fenster->ListBox2 : static_cast<platform::ListBox*>(fenster->myListBox1);
+            QCOMPARE(liste->rowCount(), soll.size());
+            for (int i = 0; i < soll.size(); ++i)
+                QCOMPARE(liste->cellText(i, 0), zeilentext(datei, soll.at(i)));
+        };
+        QVERIFY(fx.messages.texts.isEmpty());
+        QCOMPARE(gelesen(), datensaetze);
+        gezeigt(w, datensaetze);
+        QCOMPARE(fx.base.read(datei), (datensaetze.join(u'\n') + u'\n').toUtf8());
+
+        w->switchPage(istTermine(datei) ? Window1::AppointmentsPage : Window1::ContactsPage);
+        (void)hinzufuegen(w, datei);
+        QVERIFY(fx.messages.texts.isEmpty());
+        QCOMPARE(gelesen(), danach);
+        const QByteArray utf8 = (danach.join(u'\n') + u'\n').toUtf8();
+        QCOMPARE(fx.base.read(datei), utf8);
+        for (int start = 0; start < 2; ++start) {
+            w = fx.restart();
+            QVERIFY(fx.messages.texts.isEmpty());
+            QCOMPARE(gelesen(), danach);
+            gezeigt(w, danach);
+            QCOMPARE(fx.base.read(datei), utf8);
+        }
+    }
+
     // What the user types is what he finds at every later start: an appointment, a contact and a note
     // in scripts whose UTF-8 may hold only pairs led by C9 or D6, saved by the program and read back by
     // it twice, no start changing a byte. Contacts already in the file keep their letters too.

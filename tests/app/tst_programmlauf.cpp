@@ -621,11 +621,12 @@ private slots:
         QVERIFY(!QFileInfo(sperrdatei).exists() && !QFileInfo(sperrdatei).isSymLink());
     }
 
-    // The start-up repair writes Windows-1252 data files once as UTF-8, read right ("Maß“" stays that,
-    // however valid its bytes look as UTF-8; a UTF-8 line extended in a Windows-1252 editor keeps both
-    // parts); a second start changes no byte. Where the folder refuses new files the repair could not
-    // be atomic, and a file the user may not write can't be replaced: the files stay as they are, and
-    // no message holds the start.
+    // The start-up repair writes Windows-1252 data files once as UTF-8, read right (a UTF-8 line
+    // extended in a Windows-1252 editor keeps both parts); a second start changes no byte. "Groß“" reads
+    // right too, but its DF 93 is valid UTF-8 as well: that reading is a guess, and the file stays as it
+    // is until the user saves it. Where the folder refuses new files the repair could not be atomic,
+    // and a file the user may not write can't be replaced: the files stay as they are, and no message
+    // holds the start.
     void windows1252DataFilesAreRepairedOnce_data() {
         // clang-format off
         QTest::addColumn<QString>("gesperrt");
@@ -638,11 +639,11 @@ private slots:
         QFETCH(QString, gesperrt);
         const QString ordner = programmordner();
         QVERIFY(!ordner.isEmpty());
-        const QByteArray termine(
-            "15.01.2031=10:00=Gru\xdf\x85 an J\xfcrgen\n16.01.2031=10:00=Ma\xdf\x93 halten\n"
-            "17.01.2031=10:00=M\xc3\xbcller \xfc"
-            "ber Stra\xdf"
-            "e\n");
+        const QByteArray termine = QByteArray("15.01.2031=10:00=Gru\xdf an J\xfcrgen\n")
+                                       .append(QString("16.01.2031=10:00=Ștefan, Ґанна\n").toUtf8())
+                                       .append("17.01.2031=10:00=M\xc3\xbcller \xfc"
+                                               "ber Stra\xdf"
+                                               "e\n");
         const QByteArray kontakte("B\xe4"
                                   "ckerei,Anna,Gro\xdf\x93,,,,,,\n");
         for (const auto& [name, bytes] :
@@ -676,10 +677,9 @@ private slots:
         const QByteArray termineNachher =
             !gesperrt.isEmpty()
                 ? termine
-                : QByteArray("15.01.2031=10:00=Gruß… an Jürgen\n16.01.2031=10:00=Maß“ halten\n"
+                : QByteArray("15.01.2031=10:00=Gruß an Jürgen\n16.01.2031=10:00=Ștefan, Ґанна\n"
                              "17.01.2031=10:00=Müller über Straße\n");
-        const QByteArray kontakteNachher =
-            !gesperrt.isEmpty() ? kontakte : QByteArray("Bäckerei,Anna,Groß“,,,,,,\n");
+        const QByteArray kontakteNachher = kontakte;
         QCOMPARE(lesen("/termine.txt"), termineNachher);
         QCOMPARE(lesen("/Kontaktdaten.dat"), kontakteNachher);
         QCOMPARE(start(), 0);

@@ -130,20 +130,21 @@ private slots:
         // clang-format off
         QTest::addColumn<QByteArray>("vorher");
         QTest::addColumn<QStringList>("angezeigt");
-        QTest::addColumn<QString>("nachher");
-        QTest::newRow("umlaut") << QByteArray("11.12.2025=10:00=M\xE4rz\n") << QStringList{"11.12.2025   10:00   März"} << "11.12.2025=10:00=März\n";
-        // ß before a quotation mark or a dash is valid UTF-8 by accident, and still Windows-1252 here.
-        QTest::newRow("pairs that pass for UTF-8") << QByteArray("15.01.2031=10:00=Gru\xDF\x85 an J\xFCrgen\n16.01.2031=10:00=Ma\xDF\x93 halten\n17.01.2031=10:00=\x84" "Fu\xDF\x93 und Stra\xDF\x96" "e\n") << QStringList{"15.01.2031   10:00   Gruß… an Jürgen", "16.01.2031   10:00   Maß“ halten", "17.01.2031   10:00   „Fuß“ und Straß–e"} << "15.01.2031=10:00=Gruß… an Jürgen\n16.01.2031=10:00=Maß“ halten\n17.01.2031=10:00=„Fuß“ und Straß–e\n";
+        QTest::addColumn<QByteArray>("nachher");
+        QTest::newRow("umlaut") << QByteArray("11.12.2025=10:00=M\xE4rz\n") << QStringList{"11.12.2025   10:00   März"} << QString("11.12.2025=10:00=März\n").toUtf8();
+        // ß before a quotation mark or a dash is valid UTF-8 by accident, and still Windows-1252 here;
+        // that reading is a guess, so the start leaves the file as it is.
+        QTest::newRow("pairs that pass for UTF-8") << QByteArray("15.01.2031=10:00=Gru\xDF\x85 an J\xFCrgen\n16.01.2031=10:00=Ma\xDF\x93 halten\n17.01.2031=10:00=\x84" "Fu\xDF\x93 und Stra\xDF\x96" "e\n") << QStringList{"15.01.2031   10:00   Gruß… an Jürgen", "16.01.2031   10:00   Maß“ halten", "17.01.2031   10:00   „Fuß“ und Straß–e"} << QByteArray("15.01.2031=10:00=Gru\xDF\x85 an J\xFCrgen\n16.01.2031=10:00=Ma\xDF\x93 halten\n17.01.2031=10:00=\x84" "Fu\xDF\x93 und Stra\xDF\x96" "e\n");
         // clang-format on
     }
     void repairsWindows1252FileAtStart() {
         QFETCH(QByteArray, vorher);
         QFETCH(QStringList, angezeigt);
-        QFETCH(QString, nachher);
+        QFETCH(QByteArray, nachher);
         fx->base.write("termine.txt", vorher);
         Window1* w = oeffnen();
         QCOMPARE(zeilen(w->ListBox2), angezeigt);
-        QCOMPARE(termineDatei(), nachher.toUtf8());
+        QCOMPARE(termineDatei(), nachher);
         QVERIFY(fx->messages.texts.isEmpty());
     }
 
