@@ -234,6 +234,30 @@ private slots:
         QCOMPARE(lines, (QStringList{"b", "d"}));
     }
 
+    // What the time field holds: a full time of day, one that no clock shows, a time still being typed,
+    // or nothing.
+    void timeFieldContent_data() {
+        // clang-format off
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<int>("inhalt");
+        QTest::newRow("empty mask") << ":" << int(Zeitfeld::Leer);
+        QTest::newRow("empty") << QString() << int(Zeitfeld::Leer);
+        QTest::newRow("one digit") << "1:" << int(Zeitfeld::Unvollstaendig);
+        QTest::newRow("last digit missing") << "14:3" << int(Zeitfeld::Unvollstaendig);
+        QTest::newRow("first digit missing") << " 1:03" << int(Zeitfeld::Unvollstaendig);
+        QTest::newRow("00:00") << "00:00" << int(Zeitfeld::Uhrzeit);
+        QTest::newRow("23:59") << "23:59" << int(Zeitfeld::Uhrzeit);
+        QTest::newRow("24:00") << "24:00" << int(Zeitfeld::Unmoeglich);
+        QTest::newRow("12:60") << "12:60" << int(Zeitfeld::Unmoeglich);
+        QTest::newRow("99:99") << "99:99" << int(Zeitfeld::Unmoeglich);
+        // clang-format on
+    }
+    void timeFieldContent() {
+        QFETCH(QString, ziel);
+        QFETCH(int, inhalt);
+        QCOMPARE(int(Zeitfeldinhalt(ziel)), inhalt);
+    }
+
     void reminderDue_data() {
         // clang-format off
         QTest::addColumn<QString>("target");
