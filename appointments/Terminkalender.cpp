@@ -66,6 +66,10 @@ QString Zeilentext(const QString& zeile) {
     QString s;
     s.reserve(datum.size() + zeit.size() + text.size() + 2 * luecke.size());
     s.append(datum).append(luecke).append(zeit).append(luecke).append(text);
+    // A pasted line or paragraph separator would end the row's one line there; it shows as a blank, as a
+    // line break does, which becomes one when it is typed. The line itself keeps it.
+    for (QChar& c : s)
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u' ';
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include <ctime>
 
 using namespace Terminkalender;
+using namespace Qt::StringLiterals;
 
 namespace {
 QDate d(const char* text) {
@@ -35,6 +36,8 @@ private slots:
         QTest::newRow("no separator") << "kaputt" << "kaputt" << QString() << QString() << "kaputt      ";
         QTest::newRow("one separator") << "10.12.2025=09:30" << "10.12.2025" << "09:30" << QString() << "10.12.2025   09:30   ";
         QTest::newRow("empty line") << QString() << QString() << QString() << QString() << "      ";
+        QTest::newRow("line separator shown as a blank") << u"10.12.2025=09:30=a\u2028b"_s << "10.12.2025" << "09:30" << u"a\u2028b"_s << "10.12.2025   09:30   a b";
+        QTest::newRow("paragraph separator shown as a blank") << u"10.12.2025=09:30=a\u2029b"_s << "10.12.2025" << "09:30" << u"a\u2029b"_s << "10.12.2025   09:30   a b";
         // clang-format on
     }
     void fields() {
