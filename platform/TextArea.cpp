@@ -142,13 +142,13 @@ void TextArea::setPlainText(const QString& text) {
         setWordWrapMode(mode);
         setFont(mitFormung(font(), formen));
     }
-    // Qt's setPlainText lays a paragraph out twice, once to give the whole text its format and once
-    // more when the change ends; the document's own lays it out once. No step back into the old text.
+    // The document's own setPlainText, not the editor's: that one selects the new text to give it a
+    // format, which lays a long paragraph out once more. No step back into the old text.
     QTextDocument* d = document();
     d->setUndoRedoEnabled(false);
-    // A change within one paragraph is laid out at once, twice over (before and after); one that
-    // changes the number of paragraphs only when it is shown. A 5 MB paragraph costs a third of a
-    // second each time.
+    // A change that keeps the number of paragraphs is laid out at once, twice over (before and after);
+    // one that changes it only when it is shown. From one paragraph to one, a 5 MB paragraph would
+    // cost a third of a second more.
     if (d->blockCount() == 1) d->setPlainText(QStringLiteral("\n"));
     d->setPlainText(text);
     d->setUndoRedoEnabled(true);
