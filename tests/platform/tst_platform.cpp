@@ -509,6 +509,23 @@ private slots:
         QCOMPARE(ta.text(), out);
     }
 
+    // A long note is laid out only where it is seen: from the top straight to its end, the lines in
+    // between never are (the layout of a whole 5 MB note took more than a second of CPU).
+    void textAreaLaysOutOnlyWhatIsSeen() {
+        TextArea ta;
+        ta.resize(400, 200);
+        ta.setPlainText(u"Eine Zeile einer langen Notiz, wie viele.\n"_s.repeated(20000));
+        ta.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ta));
+        QTest::keyClick(&ta, Qt::Key_End, Qt::ControlModifier);
+        ta.repaint();
+        QVERIFY(ta.textCursor().atEnd());
+        int gelegt = 0;
+        for (QTextBlock b = ta.document()->firstBlock(); b.isValid(); b = b.next())
+            gelegt += b.layout()->lineCount() > 0;
+        QVERIFY2(gelegt < 200, qPrintable(QString::number(gelegt)));
+    }
+
     // A new text starts afresh: at its top, with nothing of the old one to undo.
     void textAreaNewTextStartsAtItsTopWithNothingToUndo() {
         TextArea ta;
