@@ -28,7 +28,7 @@ void Window1::createNotesPage() {
                                   inputLook());
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
+    TextArea1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     // Tool-bar page.
     const Row leiste[] = {

@@ -9,7 +9,9 @@
 #include "platform/Style.h"
 #include "util/privat.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QTimer>
 
 using namespace Terminkalender;
 
@@ -47,6 +49,29 @@ void Timer1Stellen() {
     w->Timer1Wecker->start(seams::systemTimeOf(ErinnerungWeckzeit(ziel, jetzt)));
 }
 
+// A time no clock shows never fires: the time-of-day reminder stops, and the wheel with it unless the
+// minutes reminder still runs.
+void zeitErinnerungAnhalten() {
+    Window1* w = Window1::instance();
+    w->Timer1->stop();
+    w->Timer1Wecker->stop();
+    if (!w->Timer2->isActive()) w->ProgressWheel1->hide();
+}
+
+// The time field was left holding a time that can't fire. Told once the click that took the focus is
+// over, so that a message box can't take the release from the control the user pressed; by then
+// "Stopp" may have emptied the field, or the user come back to it.
+void keineUhrzeitMelden() {
+    Window1* w = Window1::instance();
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(20, w, keineUhrzeitMelden);
+        return;
+    }
+    const Zeitfeld inhalt = Zeitfeldinhalt(w->TextField4->text());
+    if (w->TextField4->hasFocus() || inhalt == Zeitfeld::Leer || inhalt == Zeitfeld::Uhrzeit) return;
+    seams::message(kKeineUhrzeit);
+}
+
 // Both delete commands: remove, write the whole file, show all appointments.
 void entfernenUndZeigen(const QList<qsizetype>& weg) {
     if (weg.isEmpty()) return; // nothing to delete: the file is not rewritten
@@ -70,6 +95,7 @@ void Window1::attachAppointmentsHandlers() {
     ListBox2->onMouseDown = [this](int x, int y) { return ListBox2_MouseDown(x, y); };
     ListBox2->onOpening = [this] { ListBox2_Opening(); };
     TextField4->onKeyDown = [this](const QString& key) { return TextField4_KeyDown(key); };
+    connect(TextField4, &platform::TextField::focusLost, this, &Window1::TextField4_FocusLost);
     connect(SegmentedButton1, &platform::SegmentedButton::pressed, this, &Window1::SegmentedButton1_Pressed);
     connect(Button8, &QPushButton::clicked, this, &Window1::Button8_Pressed);
     connect(Button9, &QPushButton::clicked, this, &Window1::Button9_Pressed);
@@ -87,9 +113,14 @@ void Window1::attachAppointmentsHandlers() {
     };
     connect(Timer1Wecker, &platform::WallClockTimer::timeout, this, wecken);
     connect(Timer1Wecker, &platform::WallClockTimer::clockSet, this, wecken);
-    // A time typed while Timer1 runs is watched at once, whether or not "Start" was pressed.
+    // A time typed while Timer1 runs is watched at once, whether or not "Start" was pressed; one that no
+    // clock shows stops it. Nothing is said while the user types.
     connect(TextField4, &QLineEdit::textChanged, this, [this] {
-        if (Timer1->isActive()) Timer1Stellen();
+        if (!Timer1->isActive()) return;
+        if (Zeitfeldinhalt(TextField4->text()) == Zeitfeld::Unmoeglich)
+            zeitErinnerungAnhalten();
+        else
+            Timer1Stellen();
     });
     if (Timer1->isActive()) Timer1Stellen();
     connect(Timer2, &QTimer::timeout, this, &Window1::Timer2_Action);
@@ -224,6 +255,12 @@ void Window1::Button8_Pressed() {
 
 bool Window1::TextField4_KeyDown(const QString& key) {
     return platform::TextField::clickOnReturn(key, Button8);
+}
+
+void Window1::TextField4_FocusLost() {
+    // A press on "Start" says it itself.
+    if (QApplication::focusWidget() == Button8) return;
+    QTimer::singleShot(0, this, keineUhrzeitMelden);
 }
 
 void Window1::Timer1_Action() {

@@ -66,6 +66,10 @@ QString Zeilentext(const QString& zeile) {
     QString s;
     s.reserve(datum.size() + zeit.size() + text.size() + 2 * luecke.size());
     s.append(datum).append(luecke).append(zeit).append(luecke).append(text);
+    // A pasted line or paragraph separator would end the row's one line there; it shows as a blank, as a
+    // line break does, which becomes one when it is typed. The line itself keeps it.
+    for (QChar& c : s)
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u' ';
     return s;
 }
 
@@ -202,11 +206,19 @@ void entfernen(QStringList& zeilen, QList<qsizetype> indizes) {
 }
 
 namespace {
+bool ziffer(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Two digits, ":", two digits.
+bool vierZiffern(const QString& ziel) {
+    return ziel.size() == 5 && ziel.at(2) == u':' && ziffer(ziel.at(0)) && ziffer(ziel.at(1)) &&
+           ziffer(ziel.at(3)) && ziffer(ziel.at(4));
+}
+
 // The minute of the day that the time field's text names; -1 for anything but a time of day.
 int Tagesminute(const QString& ziel) {
-    if (ziel.size() != 5 || ziel.at(2) != u':') return -1;
-    for (int i : {0, 1, 3, 4})
-        if (ziel.at(i) < u'0' || ziel.at(i) > u'9') return -1;
+    if (!vierZiffern(ziel)) return -1;
     const int stunde = ziel.left(2).toInt(), minute = ziel.mid(3).toInt();
     return stunde <= 23 && minute <= 59 ? stunde * 60 + minute : -1;
 }
@@ -214,6 +226,12 @@ int Tagesminute(const QString& ziel) {
 
 bool IstUhrzeit(const QString& ziel) {
     return Tagesminute(ziel) >= 0;
+}
+
+Zeitfeld Zeitfeldinhalt(const QString& ziel) {
+    if (Tagesminute(ziel) >= 0) return Zeitfeld::Uhrzeit;
+    if (vierZiffern(ziel)) return Zeitfeld::Unmoeglich;
+    return std::any_of(ziel.cbegin(), ziel.cend(), ziffer) ? Zeitfeld::Unvollstaendig : Zeitfeld::Leer;
 }
 
 bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt) {

@@ -87,6 +87,9 @@ void entfernen(QStringList& zeilen, QList<qsizetype> indizes);
 // ---- reminders
 /// True for a time of day as the time field holds it: "HH:mm", hours 00 to 23, minutes 00 to 59.
 [[nodiscard]] bool IstUhrzeit(const QString& ziel);
+/// What the time field holds: no digit, a time still being typed, four digits no clock shows, a time.
+enum class Zeitfeld { Leer, Unvollstaendig, Unmoeglich, Uhrzeit };
+[[nodiscard]] Zeitfeld Zeitfeldinhalt(const QString& ziel);
 /// The time-of-day reminder is due once the target is a time of day and now is not earlier.
 [[nodiscard]] bool ErinnerungFaellig(const QString& ziel, const QTime& jetzt);
 /// The wall-clock moment at which the time-of-day reminder becomes due: jetzt while it is due, else

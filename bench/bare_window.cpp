@@ -13,10 +13,10 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTextEdit>
 
 namespace {
 
@@ -85,7 +85,7 @@ void buildNotes(Page content, Page tools) {
     content.table(300, 450, 1);
     content.add<QLineEdit>(300, 27);
     content.add<QPushButton>(80, 35, QStringLiteral("Suche"));
-    content.add<QTextEdit>(700, 450);
+    content.add<QPlainTextEdit>(700, 450);
     for (const char* caption : {"Neue Kategorie", "Neuer Eintrag", "Drucken"})
         tools.add<QPushButton>(150, 35, QString::fromLatin1(caption));
 }

@@ -1,6 +1,8 @@
 // The notes page at the sizes that matter: a 1 MB note with 10,000 search hits (target 50 ms), a note
 // opened right after a search with 200,000 hits (target: at most twice a fresh open), notes of one long
-// line or of many (target: under a second up to 5 MB), and a category of 5,000 entries.
+// line or of many (target: under a second up to 5 MB), a 5 MB note of 100,000 lines clicked open
+// (targets: under a second of CPU until the window is idle, Ctrl+End under 200 ms, a key typed at its
+// end under 16 ms), a search with 500,000 hits, and a category of 5,000 entries.
 #include "app/Window1.h"
 #include "bench/BenchRegistry.h"
 #include "notes/Karteikasten.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <time.h>
 
 using namespace testsupport;
 
@@ -37,6 +40,49 @@ void oeffnen(Window1* w, const QString& kategorie, const QString& eintrag) {
     Karteikasten::NotizZeigen();
     QCoreApplication::processEvents();
     w->TextArea1->viewport()->repaint();
+}
+
+// CPU time the whole process has used so far, in milliseconds.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Runs the event loop until the program has stopped working: no CPU worth counting in 300 ms.
+void bisRuhig() {
+    QElapsedTimer bisher;
+    bisher.start();
+    double vorher = cpuMs();
+    while (bisher.elapsed() < 20000) {
+        QTest::qWait(300);
+        const double jetzt = cpuMs();
+        if (jetzt - vorher < 5) return;
+        vorher = jetzt;
+    }
+}
+
+// A click on the entry's row, as the user opens a note, until the user sees it.
+void klicken(Window1* w, const QString& eintrag) {
+    for (int i = 0; i < w->ListBox1->rowCount(); ++i) {
+        if (w->ListBox1->cellText(i, 0) != eintrag) continue;
+        const QPoint p = w->ListBox1->visualItemRect(w->ListBox1->item(i, 0)).center();
+        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {}, p);
+        QCoreApplication::processEvents();
+        w->repaint();
+        return;
+    }
+    QFAIL(qPrintable(eintrag));
+}
+
+// A 5 MB note of 100,000 lines of 50 bytes, German words.
+QByteArray hunderttausendZeilen() {
+    const QByteArray zeile = "Grüße aus Köln, ein Satz in der Notiz, Äpfel.\n";
+    QByteArray note;
+    note.reserve(zeile.size() * 100000);
+    for (int i = 0; i < 100000; ++i)
+        note += zeile;
+    return note;
 }
 
 } // namespace
@@ -162,6 +208,66 @@ private slots:
         qInfo("open a note of %d MB, %s: %.0f ms; a cursor step %.1f ms, scrolled to its end %.1f ms",
               megabytes, qPrintable(form), ms, schritt, ende);
         QCOMPARE(w->TextArea1->toPlainText().size(), QString::fromUtf8(note).size());
+    }
+
+    // The note clicked open: the CPU the program spends until it is idle again, then Ctrl+End right
+    // after the first draw, then a key typed at the end.
+    void open5MbNoteOf100000Lines() {
+        const QByteArray note = hunderttausendZeilen();
+        QCOMPARE(note.size(), 5000000);
+        fx->base.write(QStringLiteral("Karteikasten/Privat/Lang.kkt"), note);
+        fx->base.write(QStringLiteral("Karteikasten/Privat/Kurz.kkt"), "kurz");
+        Window1* w = fx->open();
+        w->switchPage(Window1::NotesPage);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText(QStringLiteral("Privat")));
+        bisRuhig();
+
+        QElapsedTimer uhr;
+        uhr.start();
+        const double cpu0 = cpuMs();
+        klicken(w, QStringLiteral("Lang"));
+        const double gezeigt = double(uhr.nsecsElapsed()) / 1e6;
+        bisRuhig();
+        const double cpu = cpuMs() - cpu0;
+
+        klicken(w, QStringLiteral("Kurz"));
+        bisRuhig();
+        klicken(w, QStringLiteral("Lang"));
+        uhr.restart();
+        QTest::keyClick(w->TextArea1, Qt::Key_End, Qt::ControlModifier);
+        w->TextArea1->viewport()->repaint();
+        const double ende = double(uhr.nsecsElapsed()) / 1e6;
+        QCOMPARE(w->TextArea1->textCursor().atEnd(), true);
+        const double taste = medianMs(9, [w] {
+            QTest::keyClick(w->TextArea1, Qt::Key_X);
+            w->TextArea1->viewport()->repaint();
+        });
+        qInfo("a 5 MB note of 100,000 lines: shown after %.0f ms, %.0f ms of CPU until idle (target < 1000); "
+              "Ctrl+End %.1f ms (target < 200); a key typed at its end %.2f ms (target < 16)",
+              gezeigt, cpu, ende, taste);
+    }
+
+    // 50,000 lines in which "e" is found 500,000 times: the search until the user sees its colours.
+    void searchWith500000Hits() {
+        QByteArray note;
+        for (int i = 0; i < 50000; ++i)
+            note += "ein e und ein e und ein e und ein e und ein e.\n"; // 10 hits
+        fx->base.write(QStringLiteral("Karteikasten/Privat/Treffer.kkt"), note);
+        Window1* w = fx->open();
+        w->switchPage(Window1::NotesPage);
+        oeffnen(w, QStringLiteral("Privat"), QStringLiteral("Treffer"));
+        bisRuhig();
+        const double ms = medianMs(3, [w] {
+            w->TextField2->setText(QStringLiteral("e"));
+            w->Button3_Pressed();
+            QCoreApplication::processEvents();
+            w->TextArea1->viewport()->repaint();
+        });
+        QCOMPARE(Karteikasten::Pos.size(), 500000);
+        qInfo("search with 500,000 hits: %.0f ms", ms);
     }
 
     void listCategoryOf5000Entries() {

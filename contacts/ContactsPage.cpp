@@ -75,12 +75,20 @@ bool ohneKommas() {
     return false;
 }
 
-// The contact on which "Löschen" acts: the lowest selected row, when a record stands behind it;
-// -1 otherwise.
+// The selected row (the lowest of several), when a record stands behind it; -1 otherwise.
 int gewaehlterKontakt() {
     const int r = Window1::instance()->myListBox1->selectedRow();
     if (r < 0 || r + 1 >= Kontakte::Kontakt.size()) return -1;
     return r;
+}
+
+// The contact "Löschen" removes: the one the fields and the map show, as long as its row is selected
+// (a Ctrl- or Shift-click adds rows above it); when they show none, the selected row.
+int geloeschterKontakt() {
+    const int r = Kontakte::KontaktInFeldern;
+    if (r >= 0 && r + 1 < Kontakte::Kontakt.size() && Window1::instance()->myListBox1->isRowSelected(r))
+        return r;
+    return gewaehlterKontakt();
 }
 
 // The contact "Ändern" replaces: the one whose texts a press put into the fields, wherever the
@@ -267,7 +275,7 @@ void Window1::Button13_Pressed() {
 
 void Window1::Button14_Pressed() {
     if (Kontakte::Kontaktsuche) return;
-    const int r = gewaehlterKontakt();
+    const int r = geloeschterKontakt();
     if (r < 0) return;
     if (Kontakte::Kontakt.size() == 2) {
         // The last contact: the file goes with it (or is emptied where the folder keeps it), as when

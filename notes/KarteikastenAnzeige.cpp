@@ -3,8 +3,6 @@
 #include "notes/Karteikasten.h"
 #include "notes/TrefferMarkierung.h"
 
-#include <QTextDocument>
-
 namespace Karteikasten {
 
 void Kategorien_anzeigen() {
@@ -38,12 +36,7 @@ void Eintraege_anzeigen() {
 }
 
 QString Editortext() {
-    // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them. Shift+Return
-    // puts a line separator into the editor, which the user means as a line break like any other.
-    QString text = Window1::instance()->TextArea1->document()->toRawText();
-    for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
-    return text;
+    return Window1::instance()->TextArea1->text();
 }
 
 } // namespace Karteikasten

@@ -1,17 +1,19 @@
 #include "notes/TrefferMarkierung.h"
 
 #include <QEvent>
-#include <QScrollBar>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 
-TrefferMarkierung::TrefferMarkierung(QTextEdit* editor) : QObject(editor), m_editor(editor) {
-    connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &TrefferMarkierung::sichtbareZeigen);
+TrefferMarkierung::TrefferMarkierung(QPlainTextEdit* editor) : QObject(editor), m_editor(editor) {
+    // Every scroll, also the editor's own to the cursor, which moves its scroll bar without a signal.
+    connect(editor, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int dy) {
+        if (dy != 0) sichtbareZeigen();
+    });
     connect(editor->document(), &QTextDocument::contentsChange, this, &TrefferMarkierung::textGeaendert);
-    connect(editor, &QTextEdit::textChanged, this, &TrefferMarkierung::sichtbareZeigen);
+    connect(editor, &QPlainTextEdit::textChanged, this, &TrefferMarkierung::sichtbareZeigen);
     editor->viewport()->installEventFilter(this);
 }
 

@@ -10,12 +10,12 @@
 #include <QObject>
 #include <vector>
 
-class QTextEdit;
+class QPlainTextEdit;
 
 class TrefferMarkierung : public QObject {
     Q_OBJECT
 public:
-    explicit TrefferMarkierung(QTextEdit* editor);
+    explicit TrefferMarkierung(QPlainTextEdit* editor);
 
     /// Colours length characters at each position (ascending), replacing earlier hits.
     void setzen(const QList<qint64>& positionen, qint64 laenge, const QColor& farbe);
@@ -36,7 +36,7 @@ private:
     void textGeaendert(int position, int entfernt, int eingefuegt);
     void sichtbareZeigen();
 
-    QTextEdit* m_editor;
+    QPlainTextEdit* m_editor;
     std::vector<Bereich> m_treffer; // ascending by von and by bis
     QColor m_farbe;
 };

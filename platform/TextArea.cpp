@@ -2,9 +2,11 @@
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -84,8 +86,7 @@ QFont mitFormung(QFont f, bool formen) {
 
 } // namespace
 
-TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
-    setAcceptRichText(false);
+TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -141,7 +142,25 @@ void TextArea::setPlainText(const QString& text) {
         setWordWrapMode(mode);
         setFont(mitFormung(font(), formen));
     }
-    QTextEdit::setPlainText(text);
+    // The document's own setPlainText, not the editor's: that one selects the new text to give it a
+    // format, which lays a long paragraph out once more. No step back into the old text.
+    QTextDocument* d = document();
+    d->setUndoRedoEnabled(false);
+    // A change that keeps the number of paragraphs is laid out at once, twice over (before and after);
+    // one that changes it only when it is shown. From one paragraph to one, a 5 MB paragraph would
+    // cost a third of a second more.
+    if (d->blockCount() == 1) d->setPlainText(QStringLiteral("\n"));
+    d->setPlainText(text);
+    d->setUndoRedoEnabled(true);
+    d->setModified(false);
+    setTextCursor(QTextCursor(d)); // at the start, scrolled there
+}
+
+QString TextArea::text() const {
+    // toPlainText() would turn no-break spaces into blanks and line separators into LF.
+    QString t = document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, u'\n');
+    return t;
 }
 
 void TextArea::absaetzeGeaendert(int position, int, int added) {
@@ -180,7 +199,7 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
     if (!source || source->formats().isEmpty()) return;
     if (source->hasText() && wrapModeFor(source->text()) == QTextOption::WrapAnywhere)
         setWordWrapMode(QTextOption::WrapAnywhere);
-    QTextEdit::insertFromMimeData(source);
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TextArea::setRangeColor(int start, int length, const QColor& colour) {
@@ -218,23 +237,34 @@ void TextArea::setSelectionLength(int length) {
     setTextCursor(c);
 }
 
+void TextArea::keyPressEvent(QKeyEvent* e) {
+    // Qt puts a line separator inside the paragraph for Shift+Return; the user means a line break.
+    if (e->matches(QKeySequence::InsertLineSeparator)) {
+        QKeyEvent umbruch(e->type(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QPlainTextEdit::keyPressEvent(&umbruch);
+        e->setAccepted(umbruch.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
 void TextArea::focusOutEvent(QFocusEvent* e) {
-    QTextEdit::focusOutEvent(e);
+    QPlainTextEdit::focusOutEvent(e);
     // A menu popping up over the editor is not a loss of focus for the user.
     if (e->reason() != Qt::PopupFocusReason) emit focusLost();
 }
 
 void TextArea::contextMenuEvent(QContextMenuEvent* e) {
-    if (!run(this, e->pos())) QTextEdit::contextMenuEvent(e);
+    if (!run(this, e->pos())) QPlainTextEdit::contextMenuEvent(e);
 }
 
 void TextArea::enterEvent(QEnterEvent* e) {
-    QTextEdit::enterEvent(e);
+    QPlainTextEdit::enterEvent(e);
     emit mouseEnter();
 }
 
 void TextArea::leaveEvent(QEvent* e) {
-    QTextEdit::leaveEvent(e);
+    QPlainTextEdit::leaveEvent(e);
     emit mouseExit();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/TextField.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -75,6 +76,12 @@ void TextField::keyPressEvent(QKeyEvent* e) {
 void TextField::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);
     if (e->button() == Qt::LeftButton && !inputMask().isEmpty() && isEmptyInput()) setCursorPosition(0);
+}
+
+void TextField::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // A message box, another program or a menu coming up leaves the user where they were.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) emit focusLost();
 }
 
 void TextField::enterEvent(QEnterEvent* e) {

@@ -9,7 +9,9 @@
 //   isReturnKey(key)         true for Return or keypad Enter, the keys that confirm a field
 //   clickOnReturn(key, b)    for a key-down handler: Return or Enter presses b as a click would and
 //                            is consumed; any other key goes on to the field
-//   signals: mouseEnter(), mouseExit(); Qt's textChanged(QString) is the TextChanged event
+//   signals: mouseEnter(), mouseExit(); Qt's textChanged(QString) is the TextChanged event;
+//            focusLost() when the user takes the focus elsewhere in the program (not when another
+//            window or a menu takes it)
 //   isEmptyInput()           true when nothing was typed; a masked field ("99:99") shows its literals
 //                            even when empty, so it counts as empty while it holds no digit or letter
 // A click into an empty masked field puts the cursor at its first place, wherever it lands: typing
@@ -38,10 +40,12 @@ public:
 signals:
     void mouseEnter();
     void mouseExit();
+    void focusLost();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
 };

@@ -40,7 +40,7 @@ QString caption(const QWidget* c) {
         return digits;
     }
     if (const auto* p = qobject_cast<const QComboBox*>(c)) return p->currentText();
-    if (const auto* t = qobject_cast<const QTextEdit*>(c)) return t->toPlainText();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(c)) return t->toPlainText();
     if (const auto* l = qobject_cast<const QTableWidget*>(c)) {
         const QTableWidgetItem* h = l->horizontalHeaderItem(0);
         return l->horizontalHeader()->isHidden() || !h ? QString() : h->text();

@@ -671,6 +671,84 @@ private slots:
         QVERIFY(w->Timer1Wecker->remainingTime() <= nochMs);
     }
 
+    // A time retyped after "Start": the reminder goes on while the time can still come, and stops with
+    // its wheel once the field holds a time no clock shows. Nothing is said while the user types.
+    void retypedTimeStopsTheReminderOnlyWhenItCanNeverFire_data() {
+        // clang-format off
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("99:99") << "9999" << true;
+        QTest::newRow("24:00") << "2400" << true;
+        QTest::newRow("12:60") << "1260" << true;
+        QTest::newRow("16:00") << "1600" << false;
+        QTest::newRow("16:0, still typing") << "160" << false;
+        // clang-format on
+    }
+    void retypedTimeStopsTheReminderOnlyWhenItCanNeverFire() {
+        QFETCH(QString, typed);
+        QFETCH(bool, stops);
+        Window1* w = oeffnen();
+        w->TextField4->setFocus();
+        QTest::keyClicks(w->TextField4, "1500");
+        QTest::keyClick(w->TextField4, Qt::Key_Return); // "Start"
+        QVERIFY(!w->ProgressWheel1->isHidden());
+        QTest::keyClick(w->TextField4, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->TextField4, typed);
+        QCOMPARE(fx->messages.texts, QStringList());
+        QCOMPARE(w->ProgressWheel1->isHidden(), stops);
+        QCOMPARE(w->Timer1->isActive(), !stops);
+        if (stops) QVERIFY(!w->Timer1Wecker->isActive());
+        // Stopped, it stays off until "Start", as after "Stopp".
+        QTest::keyClick(w->TextField4, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->TextField4, "0900");
+        QCOMPARE(w->Timer1->isActive(), !stops);
+        QCOMPARE(w->ProgressWheel1->isHidden(), stops);
+    }
+
+    // The wheel also stands for a minutes reminder: it turns on while that one is armed.
+    void impossibleTimeLeavesTheMinutesReminderItsWheel() {
+        Window1* w = oeffnen();
+        w->SegmentedButton1->pressSegment(1);
+        w->TextField4->setFocus();
+        QTest::keyClicks(w->TextField4, "9999");
+        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(w->Timer2->isActive());
+        QVERIFY(!w->ProgressWheel1->isHidden());
+    }
+
+    // Leaving the field with a time that can't fire says why, once, as "Start" does; a time, an empty
+    // field, or "Stopp", which empties it, say nothing.
+    void leavingTheFieldWithNoTimeTells_data() {
+        // clang-format off
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("to"); // the control clicked next
+        QTest::addColumn<int>("messages");
+        QTest::newRow("99:99, to the appointment text") << "9999" << "TextField3" << 1;
+        QTest::newRow("14:3, to the appointment text") << "143" << "TextField3" << 1;
+        QTest::newRow("14:3, to Start") << "143" << "Button8" << 1;
+        QTest::newRow("99:99, to Stopp") << "9999" << "Button9" << 0;
+        QTest::newRow("14:31, to the appointment text") << "1431" << "TextField3" << 0;
+        QTest::newRow("empty, to the appointment text") << "" << "TextField3" << 0;
+        // clang-format on
+    }
+    void leavingTheFieldWithNoTimeTells() {
+        QFETCH(QString, typed);
+        QFETCH(QString, to);
+        QFETCH(int, messages);
+        Window1* w = fx->open();
+        w->switchPage(Window1::AppointmentsPage);
+        QTest::mouseClick(w->TextField4, Qt::LeftButton);
+        QVERIFY(w->TextField4->hasFocus());
+        QTest::keyClicks(w->TextField4, typed);
+        QCOMPARE(fx->messages.texts, QStringList());
+        QTest::mouseClick(w->findChild<QWidget*>(to), Qt::LeftButton);
+        QVERIFY(!w->TextField4->hasFocus());
+        QTest::qWait(100);
+        QCOMPARE(
+            fx->messages.texts,
+            QStringList(messages, QStringLiteral("Bitte eine Uhrzeit zwischen 00:00 und 23:59 eingeben")));
+    }
+
     void pastTimeTypedAfterStartFiresAtOnce() {
         Window1* w = oeffnen();
         w->Button8->click(); // refused, the field being empty; it is watched all the same

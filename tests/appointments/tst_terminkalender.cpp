@@ -7,6 +7,7 @@
 #include <ctime>
 
 using namespace Terminkalender;
+using namespace Qt::StringLiterals;
 
 namespace {
 QDate d(const char* text) {
@@ -35,6 +36,8 @@ private slots:
         QTest::newRow("no separator") << "kaputt" << "kaputt" << QString() << QString() << "kaputt      ";
         QTest::newRow("one separator") << "10.12.2025=09:30" << "10.12.2025" << "09:30" << QString() << "10.12.2025   09:30   ";
         QTest::newRow("empty line") << QString() << QString() << QString() << QString() << "      ";
+        QTest::newRow("line separator shown as a blank") << u"10.12.2025=09:30=a\u2028b"_s << "10.12.2025" << "09:30" << u"a\u2028b"_s << "10.12.2025   09:30   a b";
+        QTest::newRow("paragraph separator shown as a blank") << u"10.12.2025=09:30=a\u2029b"_s << "10.12.2025" << "09:30" << u"a\u2029b"_s << "10.12.2025   09:30   a b";
         // clang-format on
     }
     void fields() {
@@ -232,6 +235,30 @@ private slots:
         QStringList lines{"a", "b", "c", "d"};
         entfernen(lines, {2, 0, 2, 7});
         QCOMPARE(lines, (QStringList{"b", "d"}));
+    }
+
+    // What the time field holds: a full time of day, one that no clock shows, a time still being typed,
+    // or nothing.
+    void timeFieldContent_data() {
+        // clang-format off
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<int>("inhalt");
+        QTest::newRow("empty mask") << ":" << int(Zeitfeld::Leer);
+        QTest::newRow("empty") << QString() << int(Zeitfeld::Leer);
+        QTest::newRow("one digit") << "1:" << int(Zeitfeld::Unvollstaendig);
+        QTest::newRow("last digit missing") << "14:3" << int(Zeitfeld::Unvollstaendig);
+        QTest::newRow("first digit missing") << " 1:03" << int(Zeitfeld::Unvollstaendig);
+        QTest::newRow("00:00") << "00:00" << int(Zeitfeld::Uhrzeit);
+        QTest::newRow("23:59") << "23:59" << int(Zeitfeld::Uhrzeit);
+        QTest::newRow("24:00") << "24:00" << int(Zeitfeld::Unmoeglich);
+        QTest::newRow("12:60") << "12:60" << int(Zeitfeld::Unmoeglich);
+        QTest::newRow("99:99") << "99:99" << int(Zeitfeld::Unmoeglich);
+        // clang-format on
+    }
+    void timeFieldContent() {
+        QFETCH(QString, ziel);
+        QFETCH(int, inhalt);
+        QCOMPARE(int(Zeitfeldinhalt(ziel)), inhalt);
     }
 
     void reminderDue_data() {

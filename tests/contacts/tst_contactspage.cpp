@@ -724,6 +724,44 @@ private slots:
         QVERIFY(w->myMapView1->isHidden());
     }
 
+    // "Löschen" deletes the contact the fields and the map show, the one "Ändern" would change: that of
+    // the last press, while its row is still selected. Without one, the selected row (the lowest).
+    void deleteRemovesTheContactShown_data() {
+        // clang-format off
+        QTest::addColumn<QString>("steps"); // a row pressed: "0"; with Ctrl "c2", with Shift "s2"; "down": the key
+        QTest::addColumn<QByteArray>("danach");
+        const QByteArray ohneAlpha = "Beta,,B,,,,,,\nGamma,,G,,,,,,\n";
+        const QByteArray ohneBeta = "Alpha,,A,,,,,,\nGamma,,G,,,,,,\n";
+        const QByteArray ohneGamma = "Alpha,,A,,,,,,\nBeta,,B,,,,,,\n";
+        QTest::newRow("ctrl-click Gamma") << "0 c2" << ohneGamma;
+        QTest::newRow("shift-click Gamma") << "0 s2" << ohneGamma;
+        QTest::newRow("ctrl-click Alpha after Gamma") << "2 c0" << ohneAlpha;
+        QTest::newRow("shown row taken away by ctrl-click") << "0 c2 c2" << ohneAlpha;
+        QTest::newRow("selection moved by key") << "0 down" << ohneBeta;
+        // clang-format on
+    }
+    void deleteRemovesTheContactShown() {
+        QFETCH(QString, steps);
+        QFETCH(QByteArray, danach);
+        Window1* w = open("Alpha,,A,,,,,,\nBeta,,B,,,,,,\nGamma,,G,,,,,,\n");
+        myListBox* l = w->myListBox1;
+        for (const QString& step : steps.split(u' ')) {
+            if (step == u"down") {
+                QTest::keyClick(l, Qt::Key_Down);
+                continue;
+            }
+            const Qt::KeyboardModifiers mods = step.startsWith(u'c')   ? Qt::ControlModifier
+                                               : step.startsWith(u's') ? Qt::ShiftModifier
+                                                                       : Qt::NoModifier;
+            const int row = step.right(1).toInt();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, mods,
+                              l->visualRect(l->model()->index(row, 0)).center());
+        }
+        QTest::mouseClick(w->Button14, Qt::LeftButton);
+        QCOMPARE(file(), danach);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
     // Lone CR line ends: every contact is its own row, and deleting one keeps the other two.
     void loneCrFileListsEveryContactAndDeleteKeepsTheOthers() {
         QByteArray cr = kDrei;

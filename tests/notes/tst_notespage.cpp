@@ -231,6 +231,9 @@ private slots:
         QTest::newRow("cr only") << QByteArray("a\rb\r") << QString("a\nb\n") << QByteArray("a\rb\r!");
         QTest::newRow("cr lf") << QByteArray("a\r\nb") << QString("a\nb") << QByteArray("a\r\nb!");
         QTest::newRow("mixed breaks") << QByteArray("a\rb\r\nc\nd") << QString("a\nb\nc\nd") << QByteArray("a\rb\rc\rd!");
+        QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8" "b\nc") << QString("a\nb\nc") << QByteArray("a\xe2\x80\xa8" "b\nc!");
+        QTest::newRow("line separator, cr lf") << QByteArray("a\xe2\x80\xa8" "b\r\nc") << QString("a\nb\nc") << QByteArray("a\xe2\x80\xa8" "b\r\nc!");
+        QTest::newRow("paragraph separator, cr lf") << QByteArray("a\xe2\x80\xa9" "b\r\nc") << QString("a\nb\nc") << QByteArray("a\r\nb\r\nc!");
         // clang-format on
     }
     void notesOfOtherProgramsKeepTheirFormUntilEdited() {

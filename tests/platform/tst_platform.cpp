@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -28,6 +29,7 @@
 #include <QtTest>
 
 using namespace platform;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -476,6 +478,68 @@ private slots:
         setContextMenuChooser(nullptr);
         QCOMPARE(shown.size(), 3);
         QCOMPARE(chosen, QStringLiteral("A & B"));
+    }
+
+    // The text goes out as it stands: only a paragraph end becomes LF, which Shift+Return makes too.
+    void textAreaTextKeepsEveryCharacterButParagraphEnds_data() {
+        // clang-format off
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed"); // at the end, "^" for Shift+Return
+        QTest::addColumn<QString>("out");
+        QTest::newRow("line separator") << u"a\u2028b"_s << QString() << u"a\u2028b"_s;
+        QTest::newRow("no-break space and tab") << u"a\u00a0b\tc"_s << QString() << u"a\u00a0b\tc"_s;
+        QTest::newRow("paragraph separator") << u"a\u2029b"_s << QString() << u"a\nb"_s;
+        QTest::newRow("line separator, typed after") << u"a\u2028b"_s << u"c"_s << u"a\u2028bc"_s;
+        QTest::newRow("Shift+Return") << u"a"_s << u"^b"_s << u"a\nb"_s;
+        // clang-format on
+    }
+    void textAreaTextKeepsEveryCharacterButParagraphEnds() {
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QFETCH(QString, out);
+        TextArea ta;
+        ta.setPlainText(text);
+        ta.moveCursor(QTextCursor::End);
+        for (const QChar c : typed) {
+            if (c == u'^')
+                QTest::keyClick(&ta, Qt::Key_Return, Qt::ShiftModifier);
+            else
+                QTest::keyClicks(&ta, QString(c));
+        }
+        QCOMPARE(ta.text(), out);
+    }
+
+    // A long note is laid out only where it is seen: from the top straight to its end, the lines in
+    // between never are (the layout of a whole 5 MB note took more than a second of CPU).
+    void textAreaLaysOutOnlyWhatIsSeen() {
+        TextArea ta;
+        ta.resize(400, 200);
+        ta.setPlainText(u"Eine Zeile einer langen Notiz, wie viele.\n"_s.repeated(20000));
+        ta.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ta));
+        QTest::keyClick(&ta, Qt::Key_End, Qt::ControlModifier);
+        ta.repaint();
+        QVERIFY(ta.textCursor().atEnd());
+        int gelegt = 0;
+        for (QTextBlock b = ta.document()->firstBlock(); b.isValid(); b = b.next())
+            gelegt += b.layout()->lineCount() > 0;
+        QVERIFY2(gelegt < 200, qPrintable(QString::number(gelegt)));
+    }
+
+    // A new text starts afresh: at its top, with nothing of the old one to undo.
+    void textAreaNewTextStartsAtItsTopWithNothingToUndo() {
+        TextArea ta;
+        ta.resize(300, 100);
+        ta.setPlainText(u"eins\n"_s.repeated(500));
+        ta.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&ta, u"x"_s);
+        ta.setPlainText(u"zwei "_s.repeated(300));
+        QCOMPARE(ta.textCursor().position(), 0);
+        QCOMPARE(ta.verticalScrollBar()->value(), 0);
+        QVERIFY(!ta.document()->isUndoAvailable());
+        QVERIFY(!ta.document()->isModified());
+        QTest::keyClick(&ta, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ta.text(), u"zwei "_s.repeated(300));
     }
 
     void textAreaWrapsLongRunsAnywhere_data() {
