@@ -707,6 +707,26 @@ private slots:
         QCOMPARE(eintraege(base.path()), QStringList{"termine.txt"});
     }
 
+    // A note moved to another file system is a copy there: it gets the note's list too, so the users
+    // the list shuts out stay out and those it names keep their access.
+    void moveAcrossFileSystemsKeepsTheList() {
+        TempBase base;
+        const std::unique_ptr<QTemporaryDir> anderswo = testsupport::folderOnAnotherFileSystem(base.path());
+        if (!anderswo) QSKIP("no other file system here");
+        base.write("Karteikasten/Privat/n.kkt", "Notiz\n");
+        const QString notiz = base.file("Karteikasten/Privat/n.kkt");
+        QVERIFY(::chmod(QFile::encodeName(notiz).constData(), 0600) == 0);
+        if (!listeSetzen(notiz, "u:daemon:r,g::-,m::rw"))
+            QSKIP("this file system keeps no access control lists");
+        const QByteArray vorher = liste(notiz);
+        QVERIFY(QFile::link(anderswo->path(), base.file("Karteikasten/Arbeit")));
+        const privat::Dateischritt schritt =
+            Karteikasten::EintragVerschieben(notiz, base.file("Karteikasten/Arbeit/n.kkt"));
+        QVERIFY2(schritt.ok, qPrintable(schritt.grund));
+        QCOMPARE(base.read("Karteikasten/Arbeit/n.kkt"), QByteArray("Notiz\n"));
+        QCOMPARE(liste(anderswo->path() + "/n.kkt"), vorher);
+    }
+
     // A note moved to another file system takes its name there only if nothing has it: a file made at
     // that name while the copy filled stays as it is, and the note stays where it was.
     void moveAcrossFileSystemsNeverReplacesAFileMadeMeanwhile() {
