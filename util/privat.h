@@ -188,9 +188,9 @@ struct Ersatzart {
 };
 /// What the atomic writer came to. fehler: 0 when the file is in place under its name, else the
 /// system's errno for the step that failed (nothing left behind, whatever was at the name untouched);
-/// angelegt false when the folder refused even the temporary file; unbehalten when the group or the
-/// ACL could not be given to it. ordnerFehler: in place, but the folder could not be opened or synced
-/// afterwards (errno; logged).
+/// angelegt false when the folder refused even the temporary file; unbehalten when the owner, group,
+/// ACL or mode of wie could not be given to it. ordnerFehler: in place, but the folder could not be opened or
+/// synced afterwards (errno; logged).
 struct [[nodiscard]] Einsetzung {
     int fehler = 0;
     bool angelegt = true;

@@ -262,8 +262,9 @@ Einsetzung AtomarSchreiben(const QByteArray& datei, const QByteArray& bytes, con
         zeiten[0] = art.wie->st_atim;
         zeiten[1] = art.wie->st_mtim;
     }
-    bool ok = ::fchmod(fd.get(), art.wie ? art.wie->st_mode & 07777 : neueDateiRechte()) == 0 &&
-              (!art.wie || !art.zeitBehalten || ::futimens(fd.get(), zeiten) == 0) && AufPlatte(fd.get());
+    if (::fchmod(fd.get(), art.wie ? art.wie->st_mode & 07777 : neueDateiRechte()) != 0)
+        return abbrechen(errno, art.wie != nullptr);
+    bool ok = (!art.wie || !art.zeitBehalten || ::futimens(fd.get(), zeiten) == 0) && AufPlatte(fd.get());
     int nummer = errno;
     if (ok) {
         nummer = art.ersetzen ? (::rename(temp.constData(), datei.constData()) == 0 ? 0 : errno)
@@ -313,7 +314,8 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
         if (const QString warum = ErsatzHindernis(alt); !warum.isEmpty())
             return anOrt("a replacement would change it", warum);
     const Einsetzung eingesetzt = AtomarSchreiben(datei, bytes, {vorhanden ? &alt : nullptr});
-    if (eingesetzt.unbehalten) return anOrt("cannot keep its group or ACL", Systemgrund(eingesetzt.fehler));
+    if (eingesetzt.unbehalten)
+        return anOrt("cannot keep its owner, group, ACL or mode", Systemgrund(eingesetzt.fehler));
     if (!eingesetzt.angelegt && vorhanden && (eingesetzt.fehler == EACCES || eingesetzt.fehler == EPERM))
         return anOrt("the folder refuses new files", Systemgrund(eingesetzt.fehler));
     if (!eingesetzt.angelegt)

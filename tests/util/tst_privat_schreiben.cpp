@@ -273,6 +273,27 @@ private slots:
         QCOMPARE(eintraege(base.path()), QStringList{"termine.txt"});
     }
 
+    // The pages' saves, which may write in place, do so where the replacement can't get the mode:
+    // the file keeps its permissions and gets the new text.
+    void modeThatCannotBeSetWritesInPlace() {
+        TempBase base;
+        base.write("termine.txt", "alt\n");
+        const QByteArray d = QFile::encodeName(base.file("termine.txt"));
+        QVERIFY(::chmod(d.constData(), 0640) == 0);
+        struct stat vorher {};
+        QVERIFY(::stat(d.constData(), &vorher) == 0);
+        aufrufe.fchmodFehler = EPERM;
+        const privat::Dateischritt schritt = privat::Bytes2Datei(base.file("termine.txt"), "neu\n",
+                                                                 privat::Direktschreiben::WennOrdnerGesperrt);
+        QVERIFY2(schritt.ok, qPrintable(schritt.grund));
+        QCOMPARE(base.read("termine.txt"), QByteArray("neu\n"));
+        struct stat nachher {};
+        QVERIFY(::stat(d.constData(), &nachher) == 0);
+        QCOMPARE(nachher.st_ino, vorher.st_ino);
+        QCOMPARE(nachher.st_mode & 07777, mode_t(0640));
+        QCOMPARE(eintraege(base.path()), QStringList{"termine.txt"});
+    }
+
     void modeIsKept() {
         TempBase base;
         base.write("termine.txt", "alt\n");
