@@ -188,14 +188,17 @@ private slots:
                  0);
         QTRY_COMPARE_WITH_TIMEOUT(w->geometry().topLeft(), QPoint(300, 200), 20000);
         const QRect normal = w->geometry();
-        if (wie == "titelleiste") {
-            // A double click on the title bar, as the user maximizes it: the window manager does it.
+        // A double click on the title bar, as the user maximizes and restores it: the window manager
+        // does it.
+        const auto titelleiste = [w] {
             const QPoint titel =
                 w->geometry().topLeft() + QPoint(200, -w->windowHandle()->frameMargins().top() / 2);
-            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                       {"mousemove", QString::number(titel.x()), QString::number(titel.y()),
-                                        "click", "--repeat", "2", "--delay", "80", "1"}),
-                     0);
+            return QProcess::execute(QStringLiteral("xdotool"),
+                                     {"mousemove", QString::number(titel.x()), QString::number(titel.y()),
+                                      "click", "--repeat", "2", "--delay", "80", "1"});
+        };
+        if (wie == "titelleiste") {
+            QCOMPARE(titelleiste(), 0);
             QTRY_VERIFY_WITH_TIMEOUT(w->isMaximized() && w->geometry().topLeft() != QPoint(300, 200), 20000);
             QTest::qWait(500);
         } else if (maximiert) {
@@ -232,7 +235,10 @@ private slots:
             QCOMPARE(p, platz.topLeft());
         QVERIFY(fx->messages.texts.isEmpty());
         // Restored, the window goes back to where the user had it, at the size he gave it.
-        w->setWindowState(Qt::WindowNoState);
+        if (wie == "titelleiste")
+            QCOMPARE(titelleiste(), 0);
+        else
+            w->setWindowState(Qt::WindowNoState);
         QTRY_VERIFY_WITH_TIMEOUT(!w->isMaximized(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), normal, 20000);
         QTest::qWait(1000); // nor does anything move it afterwards
