@@ -37,7 +37,7 @@ QByteArray ordnerVon(const QByteArray& datei) {
 }
 
 // A note's file onto another file system (a category linked in from there). The writer puts the copy
-// in place whole, as the note was (its mode, its time of change and, as root, its owner), never over
+// in place whole, as the note was (its group, ACL, mode, time of change and, as root, its owner), never over
 // anything at its name; a copy killed halfway is the writer's leftover, which the start-up sweep removes.
 // Only then the original goes. Whatever fails leaves the note where it was, and only there.
 int ueberDateisysteme(const QByteArray& von, const QByteArray& nach) {
@@ -52,8 +52,8 @@ int ueberDateisysteme(const QByteArray& von, const QByteArray& nach) {
     if (::lstat(nach.constData(), &da) == 0) return EEXIST;
     QByteArray inhalt;
     if (!privat::AllesLesen(quelle.get(), inhalt)) return errno;
-    const privat::Einsetzung kopie =
-        privat::AtomarSchreiben(nach, inhalt, {.wie = &art, .zeitBehalten = true, .ersetzen = false});
+    const privat::Einsetzung kopie = privat::AtomarSchreiben(
+        nach, inhalt, {.wie = &art, .zeitBehalten = true, .ersetzen = false, .wieFd = quelle.get()});
     if (kopie.fehler != 0) return kopie.fehler;
     // The original goes only once the copy's name is on the disk.
     const int fehler = kopie.ordnerFehler != 0          ? kopie.ordnerFehler

@@ -114,7 +114,11 @@ void message(const QString& text) {
         g_message(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    // Messages name paths and file text, which may hold anything: read as rich text, a name with a tag
+    // would show as markup and load what it names (a FIFO there waits for a writer for good).
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     box.exec();
 }
 

@@ -64,10 +64,13 @@ WebEngineModule* webEngineModule() {
 // the first time a page goes into it. A window manager places a new window where it puts new ones and
 // knows nothing of the old one's state. So the place the user left the window at is given as the
 // program's own (Qt then asks for it when it makes the window anew), and a maximized or full-screen
-// state is given to the new native window before it shows.
+// state is given to the new native window before it shows. Such a window is first given its normal
+// place and size, which the window manager then keeps as the ones to go back to when it is restored
+// (made maximized as it is, the window would have no other).
 class WindowKeeper : public QObject {
 public:
-    explicit WindowKeeper(QWidget* top) : QObject(top), m_top(top), m_state(top->windowState()) {
+    explicit WindowKeeper(QWidget* top)
+        : QObject(top), m_top(top), m_state(top->windowState()), m_normal(top->normalGeometry()) {
         setObjectName(QStringLiteral("WindowKeeper"));
         if (!(m_state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
             top->move(top->pos());
@@ -77,10 +80,17 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != m_top || m_top->internalWinId() == 0) return false;
-        if (e->type() == QEvent::WindowStateChange) m_state = m_top->windowState();
+        if (e->type() == QEvent::WindowStateChange) {
+            m_state = m_top->windowState();
+            m_normal = m_top->normalGeometry();
+        }
         if (e->type() == QEvent::WinIdChange) {
             // Made anew, not shown yet: once is all.
-            if (QWindow* w = m_top->windowHandle()) w->setWindowStates(m_state);
+            if (QWindow* w = m_top->windowHandle()) {
+                if (m_state & (Qt::WindowMaximized | Qt::WindowFullScreen) && m_normal.isValid())
+                    w->setGeometry(m_normal);
+                w->setWindowStates(m_state);
+            }
             deleteLater();
         }
         return false;
@@ -89,6 +99,7 @@ protected:
 private:
     QWidget* m_top;
     Qt::WindowStates m_state;
+    QRect m_normal;
 };
 
 void keepWindowInPlace(QWidget* top) {

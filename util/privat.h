@@ -109,8 +109,9 @@ struct Dateiinhalt : Lesung {
 /// The lines of text: CR LF, LF and a lone CR each end one; a final line end adds none.
 [[nodiscard]] QStringList Zeilen(const QString& text);
 
-/// What Bytes2Datei may do when the folder refuses the temporary file (a read-only folder holding a
-/// writable file): give up, or write the file in place, which is no longer atomic.
+/// What Bytes2Datei may do where a replacement can't be made (a read-only folder holding a writable
+/// file) or could not keep what the file is (ErsatzHindernis, or a group or ACL that can't be set):
+/// give up with the reason, or write the file in place, which is no longer atomic.
 enum class Direktschreiben { Nie, WennOrdnerGesperrt };
 
 /// The whole file as text (decoded by what it is); "" when nothing is at path or it can't be read.
@@ -133,12 +134,14 @@ Dateischritt StringArray2Datei(const QString& path, qint64 first, const QStringL
                                Direktschreiben direkt = Direktschreiben::Nie);
 
 /// Replaces the file atomically with bytes: written whole to a short-named file beside it (its user's
-/// alone until then), given the file's mode (and, as root, its owner), synced, renamed over it, then
-/// the folder synced, so an entry name up to the file system's limit can be saved and a reported save
-/// survives a power cut. A symlink is written through. Not done, with the system's reason, when the
-/// bytes, the mode or the owner could not be set (old file untouched, nothing left
-/// behind), or when the file exists and is not writable or is no regular file (nothing written). Once
-/// renamed, the file is saved: a folder that can't be opened or synced afterwards is only logged.
+/// alone until then), given the file's owner, group, mode and access control list, synced, renamed
+/// over it, then the folder synced, so an entry name up to the file system's limit can be saved and a
+/// reported save survives a power cut. A symlink is written through. Where the replacement could not
+/// keep all of the file's owner, group, mode, ACL and links, it is written in place when direkt allows
+/// that, else not done with the reason. Not done, with the system's reason, when the bytes could not
+/// be written (old file untouched, nothing left behind), or when the file exists and is not writable
+/// or is no regular file (nothing written). Once renamed, the file is saved: a folder that can't be
+/// opened or synced afterwards is only logged.
 Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes,
                          Direktschreiben direkt = Direktschreiben::Nie);
 /// Writes bytes to a file made fresh at path, its user's alone (0600): a link standing there is removed,
@@ -174,27 +177,36 @@ private:
 /// fsync of the folder, so that a name made or renamed in it survives a power cut. False with errno set
 /// when the folder can't be opened or synced.
 [[nodiscard]] bool OrdnerAufPlatte(const QByteArray& ordner);
-/// What the atomic writer's file is to be like besides its bytes: like wie (its mode and, as root, its
-/// owner and group; with zeitBehalten its times too), or, without one, a new file (the usual mode from
-/// the umask, as root the base folder's owner). Unless ersetzen, nothing at the name is ever replaced.
+/// What the atomic writer's file is to be like besides its bytes: like wie (its group, mode and access
+/// control list, read from wieFd or else from the file at the name, and, as root, its owner; with
+/// zeitBehalten its times too), or, without one, a new file (the usual mode from the umask, as root
+/// the base folder's owner). Unless ersetzen, nothing at the name is ever replaced.
 struct Ersatzart {
     const struct stat* wie = nullptr;
     bool zeitBehalten = false;
     bool ersetzen = true;
+    int wieFd = -1;
 };
 /// What the atomic writer came to. fehler: 0 when the file is in place under its name, else the
 /// system's errno for the step that failed (nothing left behind, whatever was at the name untouched);
-/// angelegt false when the folder refused even the temporary file. ordnerFehler: in place, but the
-/// folder could not be opened or synced afterwards (errno; logged).
+/// angelegt false when the folder refused even the temporary file; unbehalten when the owner, group,
+/// ACL or mode of wie could not be given to it. ordnerFehler: in place, but the folder could not be opened or
+/// synced afterwards (errno; logged).
 struct [[nodiscard]] Einsetzung {
     int fehler = 0;
     bool angelegt = true;
     int ordnerFehler = 0;
+    bool unbehalten = false;
 };
+/// Why a replacement of the file alt describes could not stay what the file is: another user's file
+/// (its owner would change), a group this user may not give a file, more than one hard link (the other
+/// names would keep the old bytes). "" when nothing stands in the way.
+[[nodiscard]] QString ErsatzHindernis(const struct stat& alt);
 /// The one atomic write of every save: bytes go whole to a short-named temporary file beside datei
-/// (a hidden name the start-up sweep knows), its user's alone and kernel-locked while it fills, then
-/// get owner, mode (and times) as art says, are synced, renamed to datei and the folder synced; only
-/// then is the file closed, so no other program's sweep takes a save on its way for a leftover.
+/// (a hidden name the start-up sweep knows), its user's alone and kernel-locked while it fills and,
+/// as art says, already of the owner and group it keeps; then it gets its ACL, mode (and times), is
+/// synced, renamed to datei and the folder synced; only then is the file closed, so no other program's
+/// sweep takes a save on its way for a leftover.
 Einsetzung AtomarSchreiben(const QByteArray& datei, const QByteArray& bytes, const Ersatzart& art);
 /// The file a save of path writes: a link followed to its end; path itself when it is no link.
 [[nodiscard]] QString Schreibziel(const QString& path);

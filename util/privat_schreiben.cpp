@@ -6,11 +6,18 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <acl/libacl.h>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <type_traits>
 #include <unistd.h>
+#include <vector>
 
 namespace privat {
 
@@ -38,10 +45,15 @@ mode_t neueDateiRechte() {
     return 0666 & ~maske;
 }
 
-// In place, for a writable file in a folder that refuses new files. Not atomic, so the old bytes are
-// kept in memory and put back when the new ones do not fit.
+// In place, where a replacement can't be made or could not stay what the file is. Not atomic, so
+// the old bytes are kept in memory and put back, and synced, when the new ones do not fit.
 bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
-    Fd fd(::open(datei.constData(), O_RDWR | O_CLOEXEC));
+    Fd fd(::open(datei.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (fd && ::fstat(fd.get(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return false;
+    }
     QByteArray alt;
     // Without the old bytes a failure could not be undone.
     if (!fd || !AllesLesen(fd.get(), alt)) return false;
@@ -50,10 +62,51 @@ bool direktSchreiben(const QByteArray& datei, const QByteArray& bytes) {
     if (!ok) {
         const int nummer = errno;
         (void)(AllesSchreiben(fd.get(), alt.constData(), alt.size()) &&
-               ::ftruncate(fd.get(), off_t(alt.size())) == 0);
+               ::ftruncate(fd.get(), off_t(alt.size())) == 0 && AufPlatte(fd.get()));
         errno = nummer;
     }
     return fd.schliessen() && ok;
+}
+
+constexpr char kAclAttribut[] = "system.posix_acl_access";
+
+struct AclFrei {
+    void operator()(acl_t acl) const { acl_free(acl); }
+};
+using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFrei>;
+
+// The file's access control list, where it has one beyond its mode bits. Most files have none: then
+// this is one look-up of an attribute that isn't there. False, errno set, where it can't be told.
+bool aclVon(const Ersatzart& art, const QByteArray& datei, Acl& acl) {
+    const ssize_t n = art.wieFd >= 0 ? ::fgetxattr(art.wieFd, kAclAttribut, nullptr, 0)
+                                     : ::getxattr(datei.constData(), kAclAttribut, nullptr, 0);
+    if (n < 0) return errno == ENODATA || errno == ENOTSUP;
+    acl.reset(art.wieFd >= 0 ? acl_get_fd(art.wieFd) : acl_get_file(datei.constData(), ACL_TYPE_ACCESS));
+    return bool(acl);
+}
+
+// The old file's list onto the new one. Without one, a list the new file took from its folder's
+// default goes again: the old file had none, and the named users would gain access.
+bool aclSetzen(int fd, acl_t acl) {
+    if (acl) return acl_set_fd(fd, acl) == 0;
+    return ::fremovexattr(fd, kAclAttribut) == 0 || errno == ENODATA || errno == ENOTSUP;
+}
+
+// Owner and group before the first byte: a save killed halfway leaves a file that its owner's next
+// start can judge and sweep. Only root can give a file away; anyone may give a file of his the
+// group of another of his groups.
+bool besitzerSetzen(int fd, const struct stat& wie) {
+    if (::geteuid() == 0) return ::fchown(fd, wie.st_uid, wie.st_gid) == 0;
+    struct stat neu {};
+    if (::fstat(fd, &neu) != 0) return false;
+    return neu.st_gid == wie.st_gid || ::fchown(fd, uid_t(-1), wie.st_gid) == 0;
+}
+
+bool inGruppe(gid_t gruppe) {
+    if (gruppe == ::getegid()) return true;
+    std::vector<gid_t> gruppen(size_t(std::max(::getgroups(0, nullptr), 0)));
+    const int n = ::getgroups(int(gruppen.size()), gruppen.data());
+    return n > 0 && std::find(gruppen.begin(), gruppen.begin() + n, gruppe) != gruppen.begin() + n;
 }
 
 // The new bytes first go to a hidden file of fixed short length, so the name stays within the file
@@ -172,36 +225,53 @@ bool IstSchreibrest(const QString& name) {
     return true;
 }
 
+QString ErsatzHindernis(const struct stat& alt) {
+    if (alt.st_nlink > 1)
+        return QStringLiteral("Die Datei hat weitere Namen (harte Links), die den alten Inhalt behielten.");
+    if (::geteuid() == 0) return QString();
+    if (alt.st_uid != ::geteuid()) return QStringLiteral("Die Datei gehört einem anderen Benutzer.");
+    if (!inGruppe(alt.st_gid))
+        return QStringLiteral("Die Gruppe der Datei kann diesem Benutzer nicht gegeben werden.");
+    return QString();
+}
+
 Einsetzung AtomarSchreiben(const QByteArray& datei, const QByteArray& bytes, const Ersatzart& art) {
     const QByteArray ordner = QFile::encodeName(QFileInfo(QFile::decodeName(datei)).absolutePath());
+    Acl acl;
+    if (art.wie && !aclVon(art, datei, acl)) return {errno, true, 0, true};
     QByteArray temp;
     Fd fd = schreibrestAnlegen(ordner, temp);
     if (!fd) return {errno, false};
-    // The replacement keeps the old file's permissions (a new file gets the usual ones, from the umask);
-    // one the file system refuses them to would change what the user set, so it is no replacement.
-    // Root (started with sudo) gives it the old file's owner too, or the user could not save it again.
-    // The owner first: a change of owner clears the set-ID bits, which the mode then puts back. The
-    // time of change last, after every byte.
-    if (!art.wie) BesitzerWieBasisordner(QFile::decodeName(temp), fd.get());
+    const auto abbrechen = [&temp](int nummer, bool unbehalten) {
+        ::unlink(temp.constData());
+        return Einsetzung{nummer, true, 0, unbehalten};
+    };
+    // The replacement keeps the old file's owner (as root: started with sudo, or the user could not
+    // save it again), group, list and permissions; where one of them can't be set it is no
+    // replacement. A new file gets the usual ones, from the umask and the folder. The list before the
+    // mode, which then puts back the set-ID bits a change of owner cleared; the time of change last,
+    // after every byte.
+    if (!art.wie)
+        BesitzerWieBasisordner(QFile::decodeName(temp), fd.get());
+    else if (!besitzerSetzen(fd.get(), *art.wie))
+        return abbrechen(errno, true);
+    if (!AllesSchreiben(fd.get(), bytes.constData(), bytes.size())) return abbrechen(errno, false);
+    if (art.wie && !aclSetzen(fd.get(), acl.get())) return abbrechen(errno, true);
     struct timespec zeiten[2] = {};
     if (art.wie) {
         zeiten[0] = art.wie->st_atim;
         zeiten[1] = art.wie->st_mtim;
     }
-    bool ok = AllesSchreiben(fd.get(), bytes.constData(), bytes.size()) &&
-              (!art.wie || ::geteuid() != 0 || ::fchown(fd.get(), art.wie->st_uid, art.wie->st_gid) == 0) &&
-              ::fchmod(fd.get(), art.wie ? art.wie->st_mode & 07777 : neueDateiRechte()) == 0 &&
-              (!art.wie || !art.zeitBehalten || ::futimens(fd.get(), zeiten) == 0) && AufPlatte(fd.get());
+    if (::fchmod(fd.get(), art.wie ? art.wie->st_mode & 07777 : neueDateiRechte()) != 0)
+        return abbrechen(errno, art.wie != nullptr);
+    bool ok = (!art.wie || !art.zeitBehalten || ::futimens(fd.get(), zeiten) == 0) && AufPlatte(fd.get());
     int nummer = errno;
     if (ok) {
         nummer = art.ersetzen ? (::rename(temp.constData(), datei.constData()) == 0 ? 0 : errno)
                               : UmbenennenOhneErsetzen(temp, datei);
         ok = nummer == 0;
     }
-    if (!ok) {
-        ::unlink(temp.constData());
-        return {nummer};
-    }
+    if (!ok) return abbrechen(nummer, false);
     // The new name lives in the folder: until the folder reaches the disk, a power cut may bring the
     // old file back after the save was reported done. The file stays open, and locked, until then.
     Einsetzung fertig;
@@ -232,12 +302,22 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
         return fehler("not a regular file", endgueltig, GrundKeineDatei(S_ISDIR(alt.st_mode)));
     if (vorhanden && ::access(datei.constData(), W_OK) != 0)
         return fehler("not a writable file", endgueltig, Systemgrund(errno));
-    const Einsetzung eingesetzt = AtomarSchreiben(datei, bytes, {vorhanden ? &alt : nullptr});
-    if (!eingesetzt.angelegt && direkt == Direktschreiben::WennOrdnerGesperrt && vorhanden &&
-        (eingesetzt.fehler == EACCES || eingesetzt.fehler == EPERM)) {
-        if (direktSchreiben(datei, bytes)) return {};
+    // In place where a replacement would not be the file it replaces; only then, for a kill can cut
+    // a write in place.
+    const auto anOrt = [&](const char* was, const QString& warum) {
+        if (direkt != Direktschreiben::WennOrdnerGesperrt) return fehler(was, endgueltig, warum);
+        qCInfo(lcPrivat) << "writing in place:" << endgueltig << was << warum;
+        if (direktSchreiben(datei, bytes)) return Dateischritt{};
         return fehler("direct write failed", endgueltig, Systemgrund(errno));
-    }
+    };
+    if (vorhanden)
+        if (const QString warum = ErsatzHindernis(alt); !warum.isEmpty())
+            return anOrt("a replacement would change it", warum);
+    const Einsetzung eingesetzt = AtomarSchreiben(datei, bytes, {vorhanden ? &alt : nullptr});
+    if (eingesetzt.unbehalten)
+        return anOrt("cannot keep its owner, group, ACL or mode", Systemgrund(eingesetzt.fehler));
+    if (!eingesetzt.angelegt && vorhanden && (eingesetzt.fehler == EACCES || eingesetzt.fehler == EPERM))
+        return anOrt("the folder refuses new files", Systemgrund(eingesetzt.fehler));
     if (!eingesetzt.angelegt)
         return fehler("cannot write beside", endgueltig, Systemgrund(eingesetzt.fehler));
     // Once renamed the file is saved, its folder synced or not (only logged).

@@ -15,6 +15,8 @@
 #include "util/Programmstart.h"
 #include "util/privat.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <csignal>
@@ -127,6 +129,9 @@ protected:
 //   karte    presses "Karte", has the print view load its page, presses "Karte" again, and quits
 //   befehl   has the print view load its page (the web engine starts), then has the real shell runner
 //            start "shutdown" (the test's stand-in first on PATH), and quits
+//   markup   deletes the category "<img src=x>Zwei" through its menu with the program's real message
+//            boxes, tells each box ("Box: " its format, its label's format, its text) and closes it,
+//            and quits
 int alsProgramm(const QString& base, const QString& aktion) {
     seams::setBaseFolder(base);
     FakeShell shell;
@@ -165,6 +170,24 @@ int alsProgramm(const QString& base, const QString& aktion) {
             w->Button15->click();
             QTest::qWait(1000);
             sagen(QStringLiteral("Karte geladen: %1").arg(w->myMapView1->hasView()));
+            App::instance()->quit(0);
+        } else if (aktion == "markup") {
+            seams::setMessageHandler({});
+            auto* schliessen = new QTimer(w);
+            QObject::connect(schliessen, &QTimer::timeout, [sagen] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                sagen(QStringLiteral("Box: %1 %2 %3")
+                          .arg(int(box->textFormat()))
+                          .arg(text ? int(text->textFormat()) : -1)
+                          .arg(box->text().replace(u'\n', QStringLiteral("\\n"))));
+                box->accept();
+            });
+            schliessen->start(50);
+            w->switchPage(Window1::NotesPage);
+            w->PopupMenu1->setSelectedRow(w->PopupMenu1->findText("<img src=x>Zwei"));
+            w->PopupMenu1_ContextualMenuItemSelected(QString::fromUtf8("Löschen"));
             App::instance()->quit(0);
         } else if (aktion == "befehl") {
             Druckansicht druck;
@@ -805,6 +828,32 @@ private slots:
         else
             QCOMPARE(base.read("Karteikasten/Privat/Alpha.kkt"), QByteArray("neu alpha"));
         QVERIFY(frei(base.path()));
+    }
+
+    // A name made outside the program (a folder synced in) is shown as it is, never read as markup: the
+    // box naming the category "<img src=x>Zwei" would show a picture for it, a path other than the one
+    // deleted, and with a FIFO named x in the program's folder it would wait for a writer for good,
+    // the window frozen. The program's real message boxes, each closed as soon as it shows.
+    void namesInMessageBoxesAreNeverMarkup() {
+        TempBase base;
+        base.write("Karteikasten/<img src=x>Zwei/n.kkt", "n");
+        QCOMPARE(::mkfifo(QFile::encodeName(base.file("x")).constData(), 0600), 0);
+        const QByteArray ordner = QFile::encodeName(base.path());
+        QProcess* p = programmStarten(base.path(), "markup", false, [ordner] {
+            if (::chdir(ordner.constData()) != 0) std::_Exit(3);
+        });
+        QVERIFY2(p->waitForFinished(30000), "the program waits on the FIFO");
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        const QStringList boxen = QString::fromUtf8(p->readAllStandardOutput())
+                                      .split(u'\n', Qt::SkipEmptyParts)
+                                      .filter(QRegularExpression("^Box: "));
+        QVERIFY(boxen.size() >= 2); // the command, and that the folder stays (the test's rm does nothing)
+        QCOMPARE(boxen.at(0), "Box: 0 0 rm -r \"" + base.file("Karteikasten/<img src=x>Zwei") + u'"');
+        for (const QString& box : boxen) {
+            QVERIFY2(box.startsWith("Box: 0 0 "), qPrintable(box));
+            QVERIFY2(box.contains("<img src=x>Zwei"), qPrintable(box));
+        }
     }
 
     // A logout may take the display away without a signal the program could handle: the note is

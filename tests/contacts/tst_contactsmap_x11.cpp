@@ -157,17 +157,20 @@ private slots:
 
     // The engine draws through OpenGL, for which Qt makes the top-level window anew, and a window
     // manager places a new window where it puts new ones. Where the user put the window, it stays, and
-    // it is never seen anywhere else in between.
+    // it is never seen anywhere else in between; a maximized one keeps the place and size it goes
+    // back to when it is restored.
     void firstWebViewLeavesTheWindowInPlace_data() {
         QTest::addColumn<bool>("karte");
-        QTest::addColumn<bool>("maximiert");
-        QTest::newRow("map by a click on a contact") << true << false;
-        QTest::newRow("the print view's page") << false << false;
-        QTest::newRow("map, window maximized") << true << true;
+        QTest::addColumn<QString>("wie"); // maximized by whom: the program, the user at the title bar
+        QTest::newRow("map by a click on a contact") << true << "";
+        QTest::newRow("the print view's page") << false << "";
+        QTest::newRow("map, window maximized") << true << "programm";
+        QTest::newRow("map, window maximized at its title bar") << true << "titelleiste";
     }
     void firstWebViewLeavesTheWindowInPlace() {
         QFETCH(bool, karte);
-        QFETCH(bool, maximiert);
+        QFETCH(QString, wie);
+        const bool maximiert = !wie.isEmpty();
         if (qEnvironmentVariableIsEmpty("ORDAVIX_PRIVATE_X_SERVER")) QSKIP("needs the tests' own X server");
         const auto wm = fenstermanager();
         QVERIFY2(wm, "openbox could not be started (scripts/install-deps installs it)");
@@ -184,7 +187,21 @@ private slots:
                                    {QStringLiteral("windowmove"), QString::number(w->winId()), "300", "200"}),
                  0);
         QTRY_COMPARE_WITH_TIMEOUT(w->geometry().topLeft(), QPoint(300, 200), 20000);
-        if (maximiert) {
+        const QRect normal = w->geometry();
+        // A double click on the title bar, as the user maximizes and restores it: the window manager
+        // does it.
+        const auto titelleiste = [w] {
+            const QPoint titel =
+                w->geometry().topLeft() + QPoint(200, -w->windowHandle()->frameMargins().top() / 2);
+            return QProcess::execute(QStringLiteral("xdotool"),
+                                     {"mousemove", QString::number(titel.x()), QString::number(titel.y()),
+                                      "click", "--repeat", "2", "--delay", "80", "1"});
+        };
+        if (wie == "titelleiste") {
+            QCOMPARE(titelleiste(), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(w->isMaximized() && w->geometry().topLeft() != QPoint(300, 200), 20000);
+            QTest::qWait(500);
+        } else if (maximiert) {
             w->setWindowState(Qt::WindowMaximized);
             QTRY_VERIFY_WITH_TIMEOUT(w->isMaximized() && w->geometry().topLeft() != QPoint(300, 200), 20000);
             QTest::qWait(500);
@@ -217,6 +234,15 @@ private slots:
         for (const QPoint& p : bewegt.orte)
             QCOMPARE(p, platz.topLeft());
         QVERIFY(fx->messages.texts.isEmpty());
+        // Restored, the window goes back to where the user had it, at the size he gave it.
+        if (wie == "titelleiste")
+            QCOMPARE(titelleiste(), 0);
+        else
+            w->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isMaximized(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), normal, 20000);
+        QTest::qWait(1000); // nor does anything move it afterwards
+        QCOMPARE(w->geometry(), normal);
     }
 
     // A right click on the map opens no menu of the engine: its "Save page" would write outside the

@@ -1,6 +1,7 @@
 #include "platform/Anchor.h"
 #include "platform/ContextMenu.h"
 #include "platform/Control.h"
+#include "platform/HoverTip.h"
 #include "platform/InputBlocker.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -454,6 +455,34 @@ private slots:
         QCOMPARE(f.text().size(), 40000);
         f.setText(lang + lang);
         QCOMPARE(f.text().size(), 80000);
+    }
+
+    // Labels and hover tips show names and file text (an appointment's) as they are: a tag in them is
+    // text, never markup, and names no picture to load. Read as markup, "<img src=x>Zwei" would be
+    // laid out as "Zwei" and a picture, narrower than its letters.
+    void labelsAndTipsShowMarkupAsText_data() {
+        QTest::addColumn<bool>("tip");
+        QTest::newRow("label") << false;
+        QTest::newRow("hover tip") << true;
+    }
+    void labelsAndTipsShowMarkupAsText() {
+        QFETCH(bool, tip);
+        const QString name = QStringLiteral("<img src=x><b>Zwei</b>");
+        Label label;
+        QLabel* gezeigt = &label;
+        if (tip) {
+            hoverTip::show(name, 0, 0);
+            gezeigt = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("HoverTip")) gezeigt = qobject_cast<QLabel*>(w);
+            QVERIFY(gezeigt);
+        } else {
+            label.setText(name);
+            label.show();
+        }
+        QCOMPARE(gezeigt->text(), name);
+        QVERIFY(gezeigt->sizeHint().width() >= gezeigt->fontMetrics().horizontalAdvance(name));
+        hoverTip::hide();
     }
 
     void contextMenuAnswersChosenItemByText() {

@@ -437,6 +437,26 @@ private slots:
         QCOMPARE(eintraege(base.path()), QStringList{".ordavix.lock"});
     }
 
+    // A lock file over the size limit is none an earlier version wrote, and reading it whole would
+    // cost the start its memory: it can't be judged, so the start is refused, the message names the
+    // file, and the file stays. Sparse, it costs the test no disk.
+    void lockFileOverTheSizeLimitKeepsTheProgramOutAndIsNamed() {
+        TempBase base;
+        const QString datei = base.file(Programmstart::AlteSperrdatei);
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(privat::kGroessteDatei + 1));
+        }
+        MessageRecorder meldungen;
+        QVERIFY(!Programmstart::Basisordner_sperren(base.path()));
+        QCOMPARE(meldungen.texts,
+                 QStringList{Programmstart::MeldungSperrdateiUnklar(datei, privat::Systemgrund(EFBIG))});
+        QVERIFY(meldungen.texts.value(0).contains(u'"' + datei + u'"'));
+        QCOMPARE(QFileInfo(datei).size(), privat::kGroessteDatei + 1);
+        QCOMPARE(eintraege(base.path()), QStringList{".ordavix.lock"});
+    }
+
     // While the program runs it holds the lock file itself: an earlier version started later stays
     // out. A clean end removes the file.
     void earlierVersionStartedLaterIsKeptOut() {
