@@ -81,7 +81,8 @@ struct Dateiinhalt : Lesung {
     QByteArray bytes; // empty unless status is Gelesen
 };
 
-/// The file's bytes and whether they could be read.
+/// The file's bytes and whether they could be read; bytes whose encoding can't be told
+/// (KodierungUnklar) are unreadable.
 [[nodiscard]] Dateiinhalt DateiLesen(const QString& path);
 /// The message for a file that is there but could not be read; it names the path and the reason.
 [[nodiscard]] QString MeldungUnlesbar(const QString& path, const QString& grund);
@@ -103,6 +104,11 @@ struct Dateiinhalt : Lesung {
 /// its character, every other byte its Windows-1252 character. NUL characters are dropped, whatever
 /// the encoding; a leading mark too.
 [[nodiscard]] QString BytesAlsText(const QByteArray& bytes);
+/// True where BytesAlsText can't tell: bytes without a mark that read as UTF-16 (either order) as well
+/// as 8-bit text with a NUL, neither with the evidence the decoder needs; in practice one line whose
+/// only NUL is in its line end's unit ("東京\n" as UTF-16LE, "Hallo Welt\n\0"). DateiLesen reads
+/// such a file as unreadable.
+[[nodiscard]] bool KodierungUnklar(const QByteArray& bytes);
 /// Text as every save writes it: UTF-8 without NULs, with the UTF-8 mark before it exactly where
 /// BytesAlsText would read the bytes without one as something else ("Həsən" alone).
 [[nodiscard]] QByteArray TextAlsBytes(QString text);
@@ -212,15 +218,15 @@ Einsetzung AtomarSchreiben(const QByteArray& datei, const QByteArray& bytes, con
 [[nodiscard]] QString Schreibziel(const QString& path);
 /// True for the name of Bytes2Datei's temporary file, which a killed program may leave behind.
 [[nodiscard]] bool IstSchreibrest(const QString& name);
-/// The file's raw bytes; empty when nothing is at path.
+/// The file's raw bytes; empty when nothing is at path or it is unreadable.
 [[nodiscard]] QByteArray BinDatei2String(const QString& path);
 /// Encoding code of the file: "utf8", "utf16", "utf32", "ansi", "ascii", "?" or "" when nothing is there.
 [[nodiscard]] QString TestDateiEncoding(const QString& path);
 /// The start-up repair: rewrites a file that is not valid UTF-8 as a whole as BytesAlsText reads it,
 /// through TextAlsBytes (atomically, line ends kept, never creating a file). Skipped, silently, where
-/// the reading is a guess (it had to drop NULs, or took a valid UTF-8 pair for Windows-1252), where
-/// its folder refuses new files, or where the file is not writable. Not done only when that rewrite
-/// failed.
+/// the reading is a guess (it had to drop NULs, took a valid UTF-8 pair for Windows-1252, or found
+/// UTF-16 in one line end only), where its folder refuses new files, or where the file is not
+/// writable. Not done only when that rewrite failed.
 Dateischritt DateiANSI2UTF8(const QString& path);
 /// Encoding code of bytes as BytesAlsText reads them: "utf8", "utf16", "utf32", else "ansi".
 [[nodiscard]] QString TestBytesEncoding(const QByteArray& bytes);

@@ -85,7 +85,8 @@ struct Lesart {
     QString text;
     Kodierung kodierung;
     bool nul = false;
-    bool geraten = false; // a valid UTF-8 pair was read as Windows-1252 characters
+    // A valid UTF-8 pair was read as Windows-1252 characters, or UTF-16 was found in one line end only.
+    bool geraten = false;
 };
 
 quint32 einheit(const unsigned char* s, int breite, bool le) {
@@ -196,8 +197,12 @@ struct Laeufe {
         const qsizetype len = bis - von;
         bytes += len;
         qsizetype ascii = 0, zeichen = 0, weiss = 0;
+        // Whether a byte at each place of its unit (the run starts with a unit) lies outside 4E-9F,
+        // where the high byte of every CJK letter lies.
+        std::array<bool, 2> ausserCjk{};
         for (qsizetype k = von; k < bis; ++k) {
             const unsigned char c = s[k];
+            if (c < 0x4E || c > 0x9F) ausserCjk[size_t(k - von) % 2] = true;
             if (c == '\t' || c == '\n' || c == '\r') {
                 ++weiss;
             } else if (c < 0x20) {
@@ -216,21 +221,34 @@ struct Laeufe {
         if (len < 12) return;
         ascii += weiss;
         zeichen += weiss;
-        if (utf8Lauf(s, von, bis) || (ascii * 4 >= len * 3 && zeichen * 8 >= len)) achtBit += len;
+        // A short run of CJK letters may pass for ASCII all the same, but its every other byte lies
+        // in 4E-9F; 8-bit text with a blank or sign in every eighth byte practically never does.
+        const bool cjk = !ausserCjk[0] || !ausserCjk[1];
+        if (utf8Lauf(s, von, bis) || (ascii * 4 >= len * 3 && zeichen * 8 >= len && !cjk)) achtBit += len;
     }
+};
+
+// What the NULs of a file without a mark tell: a wide encoding, or none (8-bit text). schwach: UTF-16
+// only from the one unit with a NUL byte that ends the text, and the other bytes being no 8-bit text.
+// unklar: that one unit, but the other bytes may be 8-bit text; UTF-16 and 8-bit text with one NUL
+// are then both possible, and neither has its evidence.
+struct Muster {
+    std::optional<Kodierung> kodierung;
+    bool schwach = false;
+    bool unklar = false;
 };
 
 // Bytes with NULs and no mark, as Windows tools write UTF-16 and UTF-32, told by where their NULs
 // stand across the whole file, whatever the script: UTF-16 holds text units with a NUL byte beyond
 // its last unit, no controls, and between them no run that reads as 8-bit text. A zero unit says
 // nothing. One line whose only NUL is in its line end is UTF-16 only where its other bytes hold a
-// control or is half tabs and line ends, as no 8-bit text is (else it is 8-bit text with one NUL, and
-// can't be told).
-std::optional<Kodierung> nullmuster(const unsigned char* s, qsizetype n) {
-    if (istUtf32OhneMarke(s, n, true)) return Kodierung::Utf32LE;
-    if (istUtf32OhneMarke(s, n, false)) return Kodierung::Utf32BE;
+// control or is half tabs and line ends, as no 8-bit text is; else it may as well be 8-bit text with
+// one NUL, and can't be told.
+Muster nullmuster(const unsigned char* s, qsizetype n) {
+    if (istUtf32OhneMarke(s, n, true)) return {Kodierung::Utf32LE};
+    if (istUtf32OhneMarke(s, n, false)) return {Kodierung::Utf32BE};
     // A last odd byte is no unit of either order; a line end there tells of 8-bit text.
-    if (n % 2 != 0 && s[n - 1] == '\n') return std::nullopt;
+    if (n % 2 != 0 && s[n - 1] == '\n') return {};
     const qsizetype ende = n - n % 2;
     qsizetype letzte = ende - 2;
     while (letzte >= 0 && s[letzte] == 0 && s[letzte + 1] == 0)
@@ -249,18 +267,21 @@ std::optional<Kodierung> nullmuster(const unsigned char* s, qsizetype n) {
         }
     }
     laeufe.lauf(s, lauf, ende);
-    if (laeufe.achtBit * 2 > laeufe.bytes) return std::nullopt;
-    const auto passt = [&](const Einheiten& e) {
+    if (laeufe.achtBit * 2 > laeufe.bytes) return {};
+    const auto moeglich = [&](const Einheiten& e) {
         return e.werte > 0 && kaum(e.steuer + e.hoheHaelfte, e.werte) &&
-               (e.belege > 0 || (e.letzteBeleg && laeufe.keinText && !nullEinheit));
+               (e.belege > 0 || (e.letzteBeleg && !nullEinheit));
     };
+    const auto passt = [&](const Einheiten& e) { return moeglich(e) && (e.belege > 0 || laeufe.keinText); };
     // Both orders may pass ("a\0" is U+6100 the other way): the right one has the line ends, or else
     // the ASCII.
     const bool l = passt(le), b = passt(be);
     if (l && (!b || le.zeilen > be.zeilen || (le.zeilen == be.zeilen && le.latein >= be.latein)))
-        return Kodierung::Utf16LE;
-    if (b) return Kodierung::Utf16BE;
-    return std::nullopt;
+        return {Kodierung::Utf16LE, le.belege == 0};
+    if (b) return {Kodierung::Utf16BE, be.belege == 0};
+    Muster m;
+    m.unklar = moeglich(le) || moeglich(be);
+    return m;
 }
 
 // Windows-1252's 0x80..0x9F; the five undefined bytes pass through as C1 controls, like Qt's codec.
@@ -367,12 +388,12 @@ Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool marke) {
                 } else if (!l.nul) {
                     l.nul = true;
                     if (!marke) {
-                        if (const auto breit = nullmuster(s, n)) {
+                        if (const Muster muster = nullmuster(s, n); const auto breit = muster.kodierung) {
                             const bool vier = *breit == Kodierung::Utf32LE || *breit == Kodierung::Utf32BE;
                             const bool le = *breit == Kodierung::Utf16LE || *breit == Kodierung::Utf32LE;
                             bool nul = false;
                             QString text = breitLesen(s, 0, n, vier ? 4 : 2, le, nul);
-                            return {std::move(text), *breit, nul};
+                            return {std::move(text), *breit, nul, muster.schwach};
                         }
                     }
                 }
@@ -451,11 +472,15 @@ QString breitLesen(const unsigned char* s, qsizetype von, qsizetype n, int breit
     return text;
 }
 
+// Whether bytes start with a UTF-16 or UTF-32 mark (FF FE 00 00 too).
+bool breiteMarke(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+           bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+}
+
 // Whether bytes are valid UTF-8 as a whole (after a UTF-8 mark, if any) with no NUL to drop.
 bool klaresUtf8(const QByteArray& bytes) {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
-        bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
-        return false;
+    if (breiteMarke(bytes)) return false;
     return ganzUtf8(roh(bytes), bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0, bytes.size());
 }
 
@@ -514,6 +539,10 @@ Dateiinhalt lesen(const QString& path, bool protokollieren) {
     bytes.reserve(qsizetype(art.st_size));
     // EFBIG: it grew while it was read.
     if (!AllesLesen(fd.get(), bytes)) return unlesbar(errno == EFBIG ? zuGross() : Systemgrund(errno));
+    // Either reading would be a guess that the user's next save writes for good.
+    if (KodierungUnklar(bytes))
+        return unlesbar(QStringLiteral(
+            "Ihre Kodierung ist nicht eindeutig: UTF-16 ohne Kennung oder 8-Bit-Text mit einem NUL-Byte"));
     inhalt.status = Lesbarkeit::Gelesen;
     inhalt.bytes = std::move(bytes);
     return inhalt;
@@ -553,6 +582,12 @@ QString MeldungUmwandlung(const QString& path, const QString& grund) {
 
 QString BytesAlsText(const QByteArray& bytes) {
     return entschluesseln(bytes).text;
+}
+
+bool KodierungUnklar(const QByteArray& bytes) {
+    // Asked only where the decoder asks too: without a mark, at a NUL.
+    if (breiteMarke(bytes) || bytes.startsWith("\xEF\xBB\xBF") || !bytes.contains('\0')) return false;
+    return nullmuster(roh(bytes), bytes.size()).unklar;
 }
 
 QByteArray TextAlsBytes(QString text) {
@@ -694,9 +729,9 @@ Dateischritt DateiANSI2UTF8(const QString& path) {
     };
     // NULs the reading had to drop (a power cut's tail, a zero unit): what the file holds is not sure.
     if (lesart.nul) return lassen(QStringLiteral("it holds NUL bytes"));
-    // A pair read as Windows-1252 that is valid UTF-8 ("Maß“", or "ə" beside a stray byte): either
-    // may be meant, and the user's next save writes what he saw.
-    if (lesart.geraten) return lassen(QStringLiteral("its reading of a UTF-8 pair is a guess"));
+    // A pair read as Windows-1252 that is valid UTF-8 ("Maß“", or "ə" beside a stray byte), or UTF-16
+    // found in one line end only: either may be meant, and the user's next save writes what he saw.
+    if (lesart.geraten) return lassen(QStringLiteral("its reading is a guess"));
     // A folder that refuses new files: the repair could not be atomic.
     const QString datei = QFileInfo(path).canonicalFilePath();
     const QString ordner = QFileInfo(datei).absolutePath();

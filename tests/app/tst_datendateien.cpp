@@ -4,6 +4,7 @@
 #include "appointments/Terminkalender.h"
 #include "contacts/Kontakte.h"
 #include "contacts/myListBox.h"
+#include "notes/Karteikasten.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WindowFixture.h"
@@ -180,6 +181,44 @@ private slots:
             gezeigt(w, danach);
             QCOMPARE(fx.base.read(datei), utf8);
         }
+    }
+
+    // One line of UTF-16 without a mark whose only NUL is in its line end reads as well as 8-bit text
+    // with one NUL: each file holding it is told with its path and stays as it is, whatever the user
+    // does, instead of showing a reading his next save would write.
+    void fileThatCanBeReadTwoWaysIsToldAndNeverWritten() {
+        WindowFixture fx;
+        fx.fixClock(kJetzt);
+        const QByteArray zweideutig = QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("東京\n"));
+        for (const char* datei : {"termine.txt", "Kontaktdaten.dat", "Karteikasten/Privat/Notiz.kkt"})
+            fx.base.write(datei, zweideutig);
+        const QString grund = QStringLiteral(
+            "Ihre Kodierung ist nicht eindeutig: UTF-16 ohne Kennung oder 8-Bit-Text mit einem NUL-Byte");
+        const QString termine = privat::MeldungUnlesbar(fx.base.file("termine.txt"), grund);
+        const QString kontakte = privat::MeldungUnlesbar(fx.base.file("Kontaktdaten.dat"), grund);
+        Window1* w = fx.open();
+        QCOMPARE(fx.messages.texts, (QStringList{termine, kontakte}));
+        QCOMPARE(w->ListBox2->rowCount(), 0);
+        QCOMPARE(w->myListBox1->rowCount(), 0);
+
+        w->switchPage(Window1::AppointmentsPage);
+        (void)hinzufuegen(w, "termine.txt");
+        w->switchPage(Window1::ContactsPage);
+        (void)hinzufuegen(w, "Kontaktdaten.dat");
+        QCOMPARE(fx.messages.texts, (QStringList{termine, kontakte, termine, kontakte}));
+
+        notizOeffnen(w);
+        const QString notiz = fx.base.file("Karteikasten/Privat/Notiz.kkt");
+        QCOMPARE(fx.messages.texts.last(), QStringLiteral("Die Notiz konnte nicht gelesen werden:\n") +
+                                               notiz + QStringLiteral("\nGrund: ") + grund);
+        QCOMPARE(Karteikasten::GezeigterPfad(), QString());
+        QVERIFY(w->TextArea1->isReadOnly());
+        w->TextArea1->setFocus();
+        QTest::keyClicks(w->TextArea1, "eigener Text");
+        QTest::mouseClick(w->TextField2, Qt::LeftButton); // leaving the editor would save an open note
+        QCOMPARE(fx.messages.texts.size(), 5);
+        for (const char* datei : {"termine.txt", "Kontaktdaten.dat", "Karteikasten/Privat/Notiz.kkt"})
+            QCOMPARE(fx.base.read(datei), zweideutig);
     }
 
     // What the user types is what he finds at every later start: an appointment, a contact and a note
