@@ -129,6 +129,8 @@ struct Einheiten {
     bool le;
     qsizetype werte = 0;      // units other than zero
     qsizetype latein = 0;     // the high byte zero: ASCII and Latin-1
+    qsizetype verkehrt = 0;   // the low byte zero, the high one a byte of 8-bit text: a NUL of the other
+                              // order, or a letter as "一" (U+4E00); not "Ā" (U+0100), a control there
     qsizetype zeilen = 0;     // line ends, U+000A and U+000D
     qsizetype belege = 0;     // text with a NUL byte (U+xx00 letters too), the file's last unit aside
     qsizetype steuer = 0;     // controls and lone surrogates
@@ -149,6 +151,7 @@ struct Einheiten {
             ++steuer;
         } else if ((v & 0xFF00) == 0 || (v & 0x00FF) == 0) {
             latein += (v & 0xFF00) == 0;
+            verkehrt += (v & 0x00FF) == 0 && !steuerzeichen(v >> 8);
             zeilen += v == u'\n' || v == u'\r';
             if (letzte)
                 letzteBeleg = true;
@@ -229,7 +232,8 @@ struct Laeufe {
 };
 
 // What the NULs of a file without a mark tell: a wide encoding, or none (8-bit text). schwach: UTF-16
-// only from the one unit with a NUL byte that ends the text, and the other bytes being no 8-bit text.
+// only from the one unit with a NUL byte that ends the text, and the other bytes being no 8-bit text;
+// or from NULs at both places of the units, as 8-bit text with NULs strewn through it has them.
 // unklar: that one unit, but the other bytes may be 8-bit text; UTF-16 and 8-bit text with one NUL
 // are then both possible, and neither has its evidence.
 struct Muster {
@@ -273,12 +277,16 @@ Muster nullmuster(const unsigned char* s, qsizetype n) {
                (e.belege > 0 || (e.letzteBeleg && !nullEinheit));
     };
     const auto passt = [&](const Einheiten& e) { return moeglich(e) && (e.belege > 0 || laeufe.keinText); };
+    // Weak too where NULs stand beside text bytes at both places of the units alike: UTF-16 puts them
+    // at one place (few letters as "一" beside ASCII and line ends), 8-bit text with NULs strewn
+    // through it at either. Read so, but not rewritten at start.
+    const auto unsicher = [](const Einheiten& e) { return e.belege == 0 || e.verkehrt * 2 > e.latein; };
     // Both orders may pass ("a\0" is U+6100 the other way): the right one has the line ends, or else
     // the ASCII.
     const bool l = passt(le), b = passt(be);
     if (l && (!b || le.zeilen > be.zeilen || (le.zeilen == be.zeilen && le.latein >= be.latein)))
-        return {Kodierung::Utf16LE, le.belege == 0};
-    if (b) return {Kodierung::Utf16BE, be.belege == 0};
+        return {Kodierung::Utf16LE, unsicher(le)};
+    if (b) return {Kodierung::Utf16BE, unsicher(be)};
     Muster m;
     m.unklar = moeglich(le) || moeglich(be);
     return m;

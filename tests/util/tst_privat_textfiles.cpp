@@ -504,6 +504,9 @@ private slots:
         QTest::newRow("8-bit line with one NUL after it: can't tell") << QByteArray("Hallo Welt\n\0", 12) << QString("Hallo Welt\n") << true << false << true;
         // 8-bit text with NULs is no UTF-16 for them.
         QTest::newRow("Windows-1252 lines before an x NUL line") << QByteArray("J\xfcrgen\nM\xfcller\n20.06.2031=04:00=").append(QByteArray("x\0", 2).repeated(60)).append('\n') << QString("Jürgen\nMüller\n20.06.2031=04:00=%1\n").arg(QString(60, u'x')) << true << false << false;
+        // NULs strewn through 8-bit text, at both places of the units: read as UTF-16 for want of a
+        // better reading, but a guess, so the start leaves it as it is.
+        QTest::newRow("8-bit text with NULs strewn through it, left at start") << QByteArray("Hallo\0Welt\0und\0alle\0da\0\n", 24) << QString("\u4861\u6C6C\u6F00\u5765\u6C74u\u6E64a\u6C6C\u6500\u6461\n") << true << false << false;
         QTest::newRow("odd length, ending in a line end") << QByteArray("M\0\xfc\0\n", 5) << QString("Mü\n") << true << false << false;
         // clang-format on
     }
