@@ -117,8 +117,9 @@ struct Dateiinhalt : Lesung {
 
 /// What Bytes2Datei may do where a replacement can't be made (a read-only folder holding a writable
 /// file) or could not keep what the file is (ErsatzHindernis, or a group or ACL that can't be set):
-/// give up with the reason, or write the file in place, which is no longer atomic.
-enum class Direktschreiben { Nie, WennOrdnerGesperrt };
+/// give up with the reason, write the file in place, which is no longer atomic, or leave the file as
+/// it is and answer done (the start-up repair, which nobody asked for).
+enum class Direktschreiben { Nie, WennOrdnerGesperrt, SonstLassen };
 
 /// The whole file as text (decoded by what it is); "" when nothing is at path or it can't be read.
 [[nodiscard]] QString Datei2String(const QString& path);

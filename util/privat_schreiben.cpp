@@ -305,6 +305,10 @@ Dateischritt Bytes2Datei(const QString& path, const QByteArray& bytes, Direktsch
     // In place where a replacement would not be the file it replaces; only then, for a kill can cut
     // a write in place.
     const auto anOrt = [&](const char* was, const QString& warum) {
+        if (direkt == Direktschreiben::SonstLassen) {
+            qCInfo(lcPrivat) << "leaving as it is:" << endgueltig << was << warum;
+            return Dateischritt{};
+        }
         if (direkt != Direktschreiben::WennOrdnerGesperrt) return fehler(was, endgueltig, warum);
         qCInfo(lcPrivat) << "writing in place:" << endgueltig << was << warum;
         if (direktSchreiben(datei, bytes)) return Dateischritt{};

@@ -747,12 +747,9 @@ Dateischritt DateiANSI2UTF8(const QString& path) {
         return lassen(ordner + QStringLiteral(": ") + Systemgrund(errno));
     // A file the user may not write is his to keep as it is.
     if (::access(QFile::encodeName(datei).constData(), W_OK) != 0) return lassen(Systemgrund(errno));
-    // Nor is a file that a replacement would change (another user's, hard-linked): only a save writes in
-    // place.
-    struct stat alt {};
-    if (::stat(QFile::encodeName(datei).constData(), &alt) == 0 && !ErsatzHindernis(alt).isEmpty())
-        return lassen(ErsatzHindernis(alt));
-    return Bytes2Datei(path, TextAlsBytes(lesart.text));
+    // Nor is a file that a replacement would change (another user's, hard-linked, one whose group, list
+    // or mode the copy can't get): only a save writes in place.
+    return Bytes2Datei(path, TextAlsBytes(lesart.text), Direktschreiben::SonstLassen);
 }
 
 QString Ansi2String(const QByteArray& bytes) {

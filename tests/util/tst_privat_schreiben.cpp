@@ -294,6 +294,20 @@ private slots:
         QCOMPARE(eintraege(base.path()), QStringList{"termine.txt"});
     }
 
+    // The start-up repair is nothing the user asked for: where its copy can't get the file's mode it
+    // leaves the file as it is, says nothing, and writes nothing in place.
+    void repairThatCannotKeepTheModeLeavesTheFile() {
+        TempBase base;
+        base.write("termine.txt", "15.01.2031=10:00=J\xfcrgen\n");
+        const QByteArray d = QFile::encodeName(base.file("termine.txt"));
+        QVERIFY(::chmod(d.constData(), 0640) == 0);
+        aufrufe.fchmodFehler = EPERM;
+        const privat::Dateischritt schritt = privat::DateiANSI2UTF8(base.file("termine.txt"));
+        QVERIFY2(schritt.ok, qPrintable(schritt.grund));
+        QCOMPARE(base.read("termine.txt"), QByteArray("15.01.2031=10:00=J\xfcrgen\n"));
+        QCOMPARE(eintraege(base.path()), QStringList{"termine.txt"});
+    }
+
     void modeIsKept() {
         TempBase base;
         base.write("termine.txt", "alt\n");
