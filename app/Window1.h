@@ -193,7 +193,7 @@ public:
     bool ListBox2_PaintCellBackground(QPainter& g, int row, int column, const QSize& size);
     void PopupMenu3_SelectionChanged(int row);
     bool TextField4_KeyDown(const QString& key);
-    void TextField4_FocusLost();
+    void TextField4_FocusLost(Qt::FocusReason reason);
     void SegmentedButton1_Pressed(int segment);
     void Button8_Pressed();
     void Button9_Pressed();

@@ -257,9 +257,11 @@ bool Window1::TextField4_KeyDown(const QString& key) {
     return platform::TextField::clickOnReturn(key, Button8);
 }
 
-void Window1::TextField4_FocusLost() {
-    // A press on "Start" says it itself.
-    if (QApplication::focusWidget() == Button8) return;
+void Window1::TextField4_FocusLost(Qt::FocusReason reason) {
+    // A press on "Start" says it itself; Tab only moves there.
+    if (QApplication::focusWidget() == Button8 && reason != Qt::TabFocusReason &&
+        reason != Qt::BacktabFocusReason)
+        return;
     QTimer::singleShot(0, this, keineUhrzeitMelden);
 }
 

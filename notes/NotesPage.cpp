@@ -515,7 +515,10 @@ void Window1::Button4_Pressed() {
     if (!saveFirst(QStringLiteral("drucken"))) return;
     const QString druckdatei = privat::Pfad() + QStringLiteral("/drucktemp.txt");
     // Made fresh each time: a file already there may be the user's, and is neither replaced nor deleted.
-    const privat::Dateischritt schritt = privat::NeueDateiSchreiben(druckdatei, befehlstext().toUtf8());
+    // A line separator breaks the line on screen; the printer is to break it there too.
+    QString text = befehlstext();
+    text.replace(QChar::LineSeparator, u'\n');
+    const privat::Dateischritt schritt = privat::NeueDateiSchreiben(druckdatei, text.toUtf8());
     if (!schritt.ok) {
         seams::message(privat::MitGrund(
             QStringLiteral("Die Druckdatei konnte nicht geschrieben werden:\n") + druckdatei, schritt.grund));

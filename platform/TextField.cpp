@@ -81,7 +81,8 @@ void TextField::mousePressEvent(QMouseEvent* e) {
 void TextField::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     // A message box, another program or a menu coming up leaves the user where they were.
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) emit focusLost();
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        emit focusLost(e->reason());
 }
 
 void TextField::enterEvent(QEnterEvent* e) {

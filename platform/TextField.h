@@ -10,7 +10,7 @@
 //   clickOnReturn(key, b)    for a key-down handler: Return or Enter presses b as a click would and
 //                            is consumed; any other key goes on to the field
 //   signals: mouseEnter(), mouseExit(); Qt's textChanged(QString) is the TextChanged event;
-//            focusLost() when the user takes the focus elsewhere in the program (not when another
+//            focusLost(reason) when the user takes the focus elsewhere in the program (not when another
 //            window or a menu takes it)
 //   isEmptyInput()           true when nothing was typed; a masked field ("99:99") shows its literals
 //                            even when empty, so it counts as empty while it holds no digit or letter
@@ -40,7 +40,7 @@ public:
 signals:
     void mouseEnter();
     void mouseExit();
-    void focusLost();
+    void focusLost(Qt::FocusReason reason);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -721,11 +721,13 @@ private slots:
     void leavingTheFieldWithNoTimeTells_data() {
         // clang-format off
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("to"); // the control clicked next
+        QTest::addColumn<QString>("to"); // the control clicked next, or Tab pressed
         QTest::addColumn<int>("messages");
         QTest::newRow("99:99, to the appointment text") << "9999" << "TextField3" << 1;
         QTest::newRow("14:3, to the appointment text") << "143" << "TextField3" << 1;
         QTest::newRow("14:3, to Start") << "143" << "Button8" << 1;
+        QTest::newRow("14:3, Tab to Start") << "143" << "Tab" << 1;
+        QTest::newRow("99:99, Tab to Start") << "9999" << "Tab" << 1;
         QTest::newRow("99:99, to Stopp") << "9999" << "Button9" << 0;
         QTest::newRow("14:31, to the appointment text") << "1431" << "TextField3" << 0;
         QTest::newRow("empty, to the appointment text") << "" << "TextField3" << 0;
@@ -741,7 +743,10 @@ private slots:
         QVERIFY(w->TextField4->hasFocus());
         QTest::keyClicks(w->TextField4, typed);
         QCOMPARE(fx->messages.texts, QStringList());
-        QTest::mouseClick(w->findChild<QWidget*>(to), Qt::LeftButton);
+        if (to == u"Tab")
+            QTest::keyClick(w->TextField4, Qt::Key_Tab);
+        else
+            QTest::mouseClick(w->findChild<QWidget*>(to), Qt::LeftButton);
         QVERIFY(!w->TextField4->hasFocus());
         QTest::qWait(100);
         QCOMPARE(

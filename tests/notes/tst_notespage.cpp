@@ -974,6 +974,17 @@ private slots:
         QCOMPARE(fx->messages.texts, QStringList());
     }
 
+    // A line separator breaks the line in the editor; the printout breaks it there too.
+    void printingBreaksTheLineAtALineSeparator() {
+        fx->base.write("Karteikasten/Privat/Zeilen.kkt", "eins\xe2\x80\xa8zwei\ndrei");
+        open();
+        choose("Privat");
+        clickEntry("Zeilen");
+        QTest::mouseClick(w->Button4, Qt::LeftButton);
+        QCOMPARE(shell->printed, QByteArray("eins\nzwei\ndrei"));
+        QCOMPARE(note("Privat", "Zeilen"), QByteArray("eins\xe2\x80\xa8zwei\ndrei"));
+    }
+
     // The print file is the program's own, made fresh: a link standing in its place goes and leads
     // nowhere, and a file or folder of that name, which may be the user's, is left alone and the print
     // refused with the reason.
