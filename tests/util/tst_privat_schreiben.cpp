@@ -177,13 +177,13 @@ bool listeSetzen(const QString& pfad, const QString& liste, bool vorgabe = false
     return QProcess::execute(QStringLiteral("setfacl"), argumente) == 0;
 }
 
-// The save a page makes ("seite", in place where it must) or the start-up repair ("reparatur") of
-// datei, as this process is: "ok", or "nicht: " and the reason.
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kUsers = 100;
 constexpr uid_t kDaemon = 1;
 
-// art: reparatur, seite (a save), or "nach:" and the path a note is moved to.
+// The save a page makes ("seite", in place where it must), the start-up repair ("reparatur") or the
+// move of a note to the path after "nach:" of datei, as this process is: "ok", or "nicht: " and the
+// reason.
 QByteArray speichern(const QString& datei, const QString& art) {
     const privat::Dateischritt schritt =
         art == "reparatur" ? privat::DateiANSI2UTF8(datei)
