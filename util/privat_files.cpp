@@ -47,15 +47,16 @@ void liste(const QString& path, QStringList& list, bool ordner) {
         if (fi.isDir() == ordner) list.append(fi.fileName());
 }
 
-// QFile::rename acts on a link itself and refuses an existing target (no overwrite).
+// rename(2) acts on a link itself and here never replaces anything at the target. Nor is anything
+// copied where it can't rename (another file system), as QFile::rename would: the copy would be the
+// mover's, with his group and the usual mode, and lose the file's access control list.
 bool verschiebe(const QString& from, const QString& to) {
     if (daIst(to)) {
         qCInfo(lcPrivat) << "not moved, target exists:" << to;
         return false;
     }
-    QFile f(from);
-    if (!f.rename(to)) {
-        qCWarning(lcPrivat) << "move failed:" << from << "->" << to << f.errorString();
+    if (const int fehler = UmbenennenOhneErsetzen(QFile::encodeName(from), QFile::encodeName(to))) {
+        qCWarning(lcPrivat) << "move failed:" << from << "->" << to << Systemgrund(fehler);
         return false;
     }
     return true;

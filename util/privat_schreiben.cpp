@@ -93,10 +93,14 @@ bool aclSetzen(int fd, acl_t acl) {
 }
 
 // Owner and group before the first byte: a save killed halfway leaves a file that its owner's next
-// start can judge and sweep. Only root can give a file away; anyone may give a file of his the
-// group of another of his groups.
+// start can judge and sweep. Only root can give a file away (another user's note copied by this one
+// would become his); anyone may give a file of his the group of another of his groups.
 bool besitzerSetzen(int fd, const struct stat& wie) {
     if (::geteuid() == 0) return ::fchown(fd, wie.st_uid, wie.st_gid) == 0;
+    if (wie.st_uid != ::geteuid()) {
+        errno = EPERM;
+        return false;
+    }
     struct stat neu {};
     if (::fstat(fd, &neu) != 0) return false;
     return neu.st_gid == wie.st_gid || ::fchown(fd, uid_t(-1), wie.st_gid) == 0;

@@ -4,6 +4,8 @@
 #include "util/privat.h"
 
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -215,6 +217,27 @@ private slots:
                                                 base.file("Karteikasten/unsortiert"));
         QVERIFY(QFileInfo(base.file("Karteikasten/Rezepte/Unterordner")).isDir());
         QVERIFY(box.texts.isEmpty());
+    }
+
+    // A loose note is only renamed into its category, never copied: a copy on the file system a linked
+    // "unsortiert" leads to would be the mover's, with his group and the usual mode, readable by whom
+    // the note shut out. It stays where it was.
+    void looseNoteIsNeverCopiedOntoAnotherFileSystem() {
+        TempBase base;
+        MessageRecorder box;
+        const std::unique_ptr<QTemporaryDir> anderswo = folderOnAnotherFileSystem(base.path());
+        if (!anderswo) QSKIP("no other file system here");
+        base.write("Karteikasten/lose.kkt", "geheim");
+        const QByteArray notiz = QFile::encodeName(base.file("Karteikasten/lose.kkt"));
+        QVERIFY(::chmod(notiz.constData(), 0640) == 0);
+        if (::geteuid() == 0) QVERIFY(::chown(notiz.constData(), 0, 100) == 0);
+        // The start passes the folder the link leads to.
+        QVERIFY(QFile::link(anderswo->path(), base.file("Karteikasten/unsortiert")));
+        privat::DateienInVerzeichnisVerschieben(base.file("Karteikasten"), anderswo->path());
+        QVERIFY(box.texts.isEmpty());
+        QCOMPARE(base.read("Karteikasten/lose.kkt"), QByteArray("geheim"));
+        QCOMPARE(QDir(anderswo->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // The real rename and rm on a temporary folder: hostile names reach them literally.

@@ -177,18 +177,38 @@ bool listeSetzen(const QString& pfad, const QString& liste, bool vorgabe = false
     return QProcess::execute(QStringLiteral("setfacl"), argumente) == 0;
 }
 
-// The save a page makes ("seite", in place where it must) or the start-up repair ("reparatur") of
-// datei, as this process is: "ok", or "nicht: " and the reason.
-QByteArray speichern(const QString& datei, const QString& art) {
-    const privat::Dateischritt schritt =
-        art == "reparatur" ? privat::DateiANSI2UTF8(datei)
-                           : privat::Bytes2Datei(datei, "neu\n", privat::Direktschreiben::WennOrdnerGesperrt);
-    return schritt.ok ? QByteArray("ok") : "nicht: " + schritt.grund.toUtf8();
-}
-
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kUsers = 100;
 constexpr uid_t kDaemon = 1;
+
+// The save a page makes ("seite", in place where it must), the start-up repair ("reparatur") or the
+// move of a note to the path after "nach:" of datei, as this process is: "ok", or "nicht: " and the
+// reason.
+QByteArray speichern(const QString& datei, const QString& art) {
+    const privat::Dateischritt schritt =
+        art == "reparatur" ? privat::DateiANSI2UTF8(datei)
+        : art.startsWith("nach:")
+            ? Karteikasten::EintragVerschieben(datei, art.mid(5))
+            : privat::Bytes2Datei(datei, "neu\n", privat::Direktschreiben::WennOrdnerGesperrt);
+    return schritt.ok ? QByteArray("ok") : "nicht: " + schritt.grund.toUtf8();
+}
+
+// speichern in this test program started as nobody, in the group users or in none; its answer.
+QByteArray alsNobody(const QString& datei, const QString& art, bool mitglied) {
+    // The test binary in a folder nobody may enter.
+    QTemporaryDir programm;
+    const QString kopie = programm.path() + "/tst";
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), kopie) ||
+        ::chmod(QFile::encodeName(programm.path()).constData(), 0755) != 0 ||
+        ::chmod(QFile::encodeName(kopie).constData(), 0755) != 0)
+        return "no copy of the test program";
+    QProcess p;
+    p.start("setpriv", {"--reuid=65534", "--regid=65534",
+                        mitglied ? QString("--groups=%1").arg(kUsers) : "--clear-groups", "--", kopie,
+                        "--speichern", datei, art});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return "failed: " + p.readAllStandardError();
+    return p.readAllStandardOutput();
+}
 
 class TestPrivatSchreiben : public QObject {
     Q_OBJECT
@@ -616,24 +636,8 @@ private slots:
         const QByteArray listeVorher = liste(datei);
         const QStringList eintraegeVorher = eintraege(ordner);
 
-        QByteArray antwort;
-        if (wer == "root") {
-            antwort = speichern(datei, art);
-        } else {
-            // The test binary in a folder nobody may enter, started as nobody.
-            QTemporaryDir programm;
-            const QString kopie = programm.path() + "/tst";
-            QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), kopie));
-            QVERIFY(::chmod(QFile::encodeName(programm.path()).constData(), 0755) == 0);
-            QVERIFY(::chmod(QFile::encodeName(kopie).constData(), 0755) == 0);
-            QProcess p;
-            p.start("setpriv", {"--reuid=65534", "--regid=65534",
-                                wer == "mitglied" ? QString("--groups=%1").arg(kUsers) : "--clear-groups",
-                                "--", kopie, "--speichern", datei, art});
-            QVERIFY(p.waitForFinished(30000));
-            antwort = p.readAllStandardOutput();
-            QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
-        }
+        const QByteArray antwort =
+            wer == "root" ? speichern(datei, art) : alsNobody(datei, art, wer == "mitglied");
 
         const bool geschrieben = ergebnis == "ersetzt" || ergebnis == "anOrt";
         if (ergebnis == "unveraendert") {
@@ -760,6 +764,31 @@ private slots:
         QVERIFY2(schritt.ok, qPrintable(schritt.grund));
         QCOMPARE(base.read("Karteikasten/Arbeit/n.kkt"), QByteArray("Notiz\n"));
         QCOMPARE(liste(anderswo->path() + "/n.kkt"), vorher);
+    }
+
+    // A note of another user's moved to another file system would be a copy of the mover's there: the
+    // move is refused, and the note stays where it was, as it was.
+    void moveAcrossFileSystemsNeverGivesAwayAnotherUsersNote() {
+        if (::geteuid() != 0) QSKIP("makes a file of another user and moves it as one: run as root");
+        TempBase base;
+        const std::unique_ptr<QTemporaryDir> anderswo = testsupport::folderOnAnotherFileSystem(base.path());
+        if (!anderswo) QSKIP("no other file system here");
+        base.write("Karteikasten/Privat/n.kkt", "Notiz\n");
+        for (const QString& ordner :
+             {base.path(), base.file("Karteikasten"), base.file("Karteikasten/Privat"), anderswo->path()})
+            QVERIFY(::chown(QFile::encodeName(ordner).constData(), kNobody, kNobody) == 0);
+        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+        const QString notiz = base.file("Karteikasten/Privat/n.kkt");
+        QVERIFY(::chown(QFile::encodeName(notiz).constData(), kDaemon, kUsers) == 0);
+        QVERIFY(::chmod(QFile::encodeName(notiz).constData(), 0660) == 0);
+        QVERIFY(QFile::link(anderswo->path(), base.file("Karteikasten/Arbeit")));
+        const QByteArray antwort = alsNobody(notiz, "nach:" + base.file("Karteikasten/Arbeit/n.kkt"), true);
+        QVERIFY2(antwort.startsWith("nicht: ") && antwort.size() > 7, antwort.constData());
+        QCOMPARE(base.read("Karteikasten/Privat/n.kkt"), QByteArray("Notiz\n"));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(notiz).constData(), &st) == 0);
+        QCOMPARE(st.st_uid, kDaemon);
+        QCOMPARE(eintraege(anderswo->path()), QStringList());
     }
 
     // A note moved to another file system takes its name there only if nothing has it: a file made at
