@@ -401,7 +401,10 @@ Lesart achtBit(const unsigned char* s, qsizetype von, qsizetype n, bool marke) {
                             const bool le = *breit == Kodierung::Utf16LE || *breit == Kodierung::Utf32LE;
                             bool nul = false;
                             QString text = breitLesen(s, 0, n, vier ? 4 : 2, le, nul);
-                            return {std::move(text), *breit, nul, muster.schwach};
+                            // A broken unit without a mark may tell of a reading off by a byte (a stray
+                            // byte before the text): read so, but no sure reading to write at start.
+                            const bool defekt = text.contains(QChar::ReplacementCharacter);
+                            return {std::move(text), *breit, nul, muster.schwach || defekt};
                         }
                     }
                 }

@@ -435,6 +435,8 @@ private slots:
         // Њ is U+040A, Ċ U+010A: a 0A byte that is no line end; Ā is U+0100, a NUL that is no ASCII.
         QTest::newRow("UTF-16LE Serbian without mark") << utf16le("15.01.2031=10:00=Његош\n16.01.2031=10:00=Њујорк\n") << QString("15.01.2031=10:00=Његош\n16.01.2031=10:00=Њујорк\n") << false << false << false;
         QTest::newRow("UTF-16LE Latvian without mark") << utf16le("15.01.2031=10:00=Ābele Ārija\n") << QString("15.01.2031=10:00=Ābele Ārija\n") << false << false << false;
+        // Without a mark, a broken unit tells that the reading may be off by a byte: read so, left at start.
+        QTest::newRow("UTF-16LE after a stray byte, without mark") << QByteArray("X").append(utf16le("15.01.2031=10:00=Jürgen\n")) << QString("\u58315.01.2031=10:00=Jürgen\n\ufffd") << true << false << false;
         QTest::newRow("UTF-16LE Maltese without mark") << utf16le("15.01.2031=10:00=Ċensu\n") << QString("15.01.2031=10:00=Ċensu\n") << false << false << false;
         QTest::newRow("UTF-16BE Serbian without mark") << kodiert(QStringConverter::Utf16BE, "Његош\nЊујорк\n") << QString("Његош\nЊујорк\n") << false << false << false;
         QTest::newRow("UTF-32LE without mark") << QByteArray("M\0\0\0\xfc\0\0\0\n\0\0\0", 12) << QString("Mü\n") << false << false << false;
