@@ -75,14 +75,53 @@ struct AclFrei {
 };
 using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFrei>;
 
-// The file's access control list, where it has one beyond its mode bits. Most files have none: then
-// this is one look-up of an attribute that isn't there. False, errno set, where it can't be told.
-bool aclVon(const Ersatzart& art, const QByteArray& datei, Acl& acl) {
-    const ssize_t n = art.wieFd >= 0 ? ::fgetxattr(art.wieFd, kAclAttribut, nullptr, 0)
-                                     : ::getxattr(datei.constData(), kAclAttribut, nullptr, 0);
-    if (n < 0) return errno == ENODATA || errno == ENOTSUP;
-    acl.reset(art.wieFd >= 0 ? acl_get_fd(art.wieFd) : acl_get_file(datei.constData(), ACL_TYPE_ACCESS));
-    return bool(acl);
+// Another extended attribute of the old file (a user's "user.*" tag, a security label), with its value.
+struct Attribut {
+    QByteArray name;
+    QByteArray wert;
+};
+
+// The old file's extended attributes: its access control list, where it has one beyond its mode bits,
+// and every other attribute. Most files have none: then this is one look-up of an empty list. False,
+// errno set, where they can't be told.
+bool attributeVon(const Ersatzart& art, const QByteArray& datei, Acl& acl, std::vector<Attribut>& andere) {
+    const auto liste = [&](char* puffer, size_t n) {
+        return art.wieFd >= 0 ? ::flistxattr(art.wieFd, puffer, n)
+                              : ::listxattr(datei.constData(), puffer, n);
+    };
+    const auto wert = [&](const char* name, char* puffer, size_t n) {
+        return art.wieFd >= 0 ? ::fgetxattr(art.wieFd, name, puffer, n)
+                              : ::getxattr(datei.constData(), name, puffer, n);
+    };
+    ssize_t n = liste(nullptr, 0);
+    if (n <= 0) return n == 0 || errno == ENOTSUP;
+    QByteArray namen(n, '\0');
+    // ERANGE: it grew meanwhile, and can't be told.
+    if ((n = liste(namen.data(), size_t(namen.size()))) < 0) return false;
+    namen.truncate(n);
+    for (const QByteArray& name : namen.split('\0')) {
+        if (name.isEmpty()) continue;
+        if (name == kAclAttribut) {
+            acl.reset(art.wieFd >= 0 ? acl_get_fd(art.wieFd)
+                                     : acl_get_file(datei.constData(), ACL_TYPE_ACCESS));
+            if (!acl) return false;
+            continue;
+        }
+        ssize_t m = wert(name.constData(), nullptr, 0);
+        if (m < 0) return false;
+        Attribut a{name, QByteArray(m, '\0')};
+        if ((m = wert(name.constData(), a.wert.data(), size_t(a.wert.size()))) < 0) return false;
+        a.wert.truncate(m);
+        andere.push_back(std::move(a));
+    }
+    return true;
+}
+
+bool attributeSetzen(int fd, const std::vector<Attribut>& andere) {
+    for (const Attribut& a : andere)
+        if (::fsetxattr(fd, a.name.constData(), a.wert.constData(), size_t(a.wert.size()), 0) != 0)
+            return false;
+    return true;
 }
 
 // The old file's list onto the new one. Without one, a list the new file took from its folder's
@@ -242,7 +281,8 @@ QString ErsatzHindernis(const struct stat& alt) {
 Einsetzung AtomarSchreiben(const QByteArray& datei, const QByteArray& bytes, const Ersatzart& art) {
     const QByteArray ordner = QFile::encodeName(QFileInfo(QFile::decodeName(datei)).absolutePath());
     Acl acl;
-    if (art.wie && !aclVon(art, datei, acl)) return {errno, true, 0, true};
+    std::vector<Attribut> andere;
+    if (art.wie && !attributeVon(art, datei, acl, andere)) return {errno, true, 0, true};
     QByteArray temp;
     Fd fd = schreibrestAnlegen(ordner, temp);
     if (!fd) return {errno, false};
@@ -251,7 +291,7 @@ Einsetzung AtomarSchreiben(const QByteArray& datei, const QByteArray& bytes, con
         return Einsetzung{nummer, true, 0, unbehalten};
     };
     // The replacement keeps the old file's owner (as root: started with sudo, or the user could not
-    // save it again), group, list and permissions; where one of them can't be set it is no
+    // save it again), group, list, other attributes and permissions; where one of them can't be set it is no
     // replacement. A new file gets the usual ones, from the umask and the folder. The list before the
     // mode, which then puts back the set-ID bits a change of owner cleared; the time of change last,
     // after every byte.
@@ -260,7 +300,8 @@ Einsetzung AtomarSchreiben(const QByteArray& datei, const QByteArray& bytes, con
     else if (!besitzerSetzen(fd.get(), *art.wie))
         return abbrechen(errno, true);
     if (!AllesSchreiben(fd.get(), bytes.constData(), bytes.size())) return abbrechen(errno, false);
-    if (art.wie && !aclSetzen(fd.get(), acl.get())) return abbrechen(errno, true);
+    if (art.wie && !(attributeSetzen(fd.get(), andere) && aclSetzen(fd.get(), acl.get())))
+        return abbrechen(errno, true);
     struct timespec zeiten[2] = {};
     if (art.wie) {
         zeiten[0] = art.wie->st_atim;

@@ -25,6 +25,7 @@
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -326,6 +327,20 @@ private slots:
         QVERIFY2(schritt.ok, qPrintable(schritt.grund));
         QCOMPARE(base.read("termine.txt"), QByteArray("15.01.2031=10:00=J\xfcrgen\n"));
         QCOMPARE(eintraege(base.path()), QStringList{"termine.txt"});
+    }
+
+    // A user's tags on a file (extended attributes) are his data too: a save carries them over.
+    void saveKeepsExtendedAttributes() {
+        TempBase base;
+        base.write("termine.txt", "alt\n");
+        const QByteArray d = QFile::encodeName(base.file("termine.txt"));
+        if (::setxattr(d.constData(), "user.farbe", "rot", 3, 0) != 0)
+            QSKIP("the file system keeps no user attributes here");
+        QVERIFY(privat::Bytes2Datei(base.file("termine.txt"), "neu\n"));
+        QCOMPARE(base.read("termine.txt"), QByteArray("neu\n"));
+        char wert[16] = {};
+        QCOMPARE(::getxattr(d.constData(), "user.farbe", wert, sizeof wert), ssize_t(3));
+        QCOMPARE(QByteArray(wert), QByteArray("rot"));
     }
 
     void modeIsKept() {
